@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Configures (once) and builds a tree. Usage: build.sh [--sanitize]
+# The plain build goes to build/ (program folder build/bin); the sanitizer build, without the
+# Qt program, to build-sanitize/.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+if [[ "${1:-}" == "--sanitize" ]]; then
+  dir="$root/build-sanitize"
+  options=(-DFUMIS_SANITIZE=ON -DFUMIS_WITH_UI=OFF -DFUMIS_WITH_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+else
+  dir="$root/build"
+  options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+fi
+if [[ ! -f "$dir/CMakeCache.txt" ]]; then
+  cmake -S "$root" -B "$dir" "${options[@]}" >&2
+fi
+cmake --build "$dir" -j "$(nproc)" >&2
+echo "$dir"
