@@ -1,0 +1,50 @@
+#pragma once
+
+// The run: turns the scenario record into the report. The core does every file step, engine
+// call and report section; what a run does to windows (busy pointer, loading input windows
+// hidden, the output window, menus) is left to the caller through RunWindowSteps, which the
+// desktop program implements with its windows and the batch program with nothing.
+
+#include "scenario/ScenarioRecord.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace fumis {
+
+// The input windows a run loads (hidden) before it appends their echoes.
+enum class InputWindow { CalculationType, Classic, New, TovakSite, TovakIgnition, Met, Receptor };
+
+class RunWindowSteps {
+public:
+    virtual ~RunWindowSteps() = default;
+    // Busy pointer on (at the start) and off (at every end of the run, success or not).
+    virtual void BeginBusy() { }
+    virtual void EndBusy() { }
+    // A fresh, empty, hidden output window replaces any earlier one (and the view window).
+    virtual void PrepareOutputWindow() { }
+    // Loads the input window hidden if it is not loaded, so that it shows the record later.
+    virtual void EnsureInputWindowLoaded(InputWindow) { }
+    // A message that ends the run; the help topic is the one the error box's Help opens.
+    virtual void ShowRunError(const std::string& /*message*/, std::int32_t /*helpContextId*/) { }
+    // The run finished: enable the output menus, hide the input windows with their Run buttons
+    // shown, and show the report (CR LF line ends).
+    virtual void ShowReport(const std::string& /*reportText*/) { }
+};
+
+struct RunOutcome {
+    bool completed = false; // false: the run ended at a message, reportText is partial
+    std::string reportText; // CR LF line ends, sections in report order
+    std::string errorMessage; // set when !completed
+    std::int32_t helpContextId = 0; // help topic for errorMessage
+};
+
+// Runs the scenario in the record with the work files in `workFolder` (the program folder for
+// the desktop program; the batch program may use a private folder holding the key tables).
+// Engine libraries are loaded from `programFolder`. No failure ends the process or changes an
+// input field of the record; the emission results (group 12) are filled on success.
+RunOutcome RunScenario(ScenarioRecord& record, const std::filesystem::path& programFolder,
+    const std::filesystem::path& workFolder, RunWindowSteps& windows);
+
+} // namespace fumis
