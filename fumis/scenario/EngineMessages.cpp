@@ -1,0 +1,82 @@
+#include "scenario/EngineMessages.h"
+
+namespace fumis {
+
+namespace {
+
+std::string WithCode(const std::string& words, std::int32_t code)
+{
+    return words + " (code " + std::to_string(code) + ")";
+}
+
+} // namespace
+
+std::optional<std::string> DescribeEmissionEngineResult(std::int32_t result)
+{
+    const std::string engine = "The emission-rate engine ";
+    std::string words;
+    switch (result) {
+    case 0:
+        return std::nullopt;
+    case 1:
+        words = engine + "could not read its input file fumis4.mls.";
+        break;
+    case 2:
+        words = engine + "found no input for this calculation type in fumis4.mls.";
+        break;
+    case 3:
+        words = engine + "found a name or a value it cannot read in fumis4.mls.";
+        break;
+    case 4:
+        words = engine
+            + "could not read the fuel-model table FMKey.mls: it is missing, ends early or "
+              "holds a value that is not a number.";
+        break;
+    case 5:
+        words = engine
+            + "could not read the emission-factor table EFKey.mls: it is missing, ends early or "
+              "holds a value that is not a number.";
+        break;
+    case 6:
+        words = engine + "does not know the fuel model of this burn.";
+        break;
+    case 7:
+        words = engine + "was asked for an emission-factor row outside 1 to 10.";
+        break;
+    case 8:
+        words = engine + "could not write the emission summary semis4.mls.";
+        break;
+    default:
+        words = engine + "stopped with a code it does not explain.";
+        break;
+    }
+    return WithCode(words, result);
+}
+
+std::optional<std::string> DescribeProductionEngineResult(std::int32_t result)
+{
+    const std::string engine = "The production engine ";
+    std::string words;
+    switch (result) {
+    case 0:
+        return std::nullopt;
+    case 40:
+        words = engine + "could not open its work file driftbox_set.mls.";
+        break;
+    case 50:
+        words = engine + "found a line of driftbox_set.mls missing or unreadable.";
+        break;
+    case 70:
+        words = engine + "could not open its work file driftbox_run.mls.";
+        break;
+    case 80:
+        words = engine + "found a line of driftbox_run.mls missing or unreadable.";
+        break;
+    default:
+        words = engine + "stopped with a code it does not explain.";
+        break;
+    }
+    return WithCode(words, result);
+}
+
+} // namespace fumis
