@@ -1,11 +1,18 @@
 #include "scenario/EngineLibraries.h"
 
+#include "tovaklib.h"
+
 #include <dlfcn.h>
+
+#include <type_traits>
 
 #include <map>
 #include <mutex>
 
 namespace fumis {
+
+// The entry types are those the engines export; a change of signature must show here.
+static_assert(std::is_same_v<TovakrunEntry, decltype(&::tovakrun)>);
 
 namespace {
 

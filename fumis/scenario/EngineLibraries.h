@@ -13,7 +13,7 @@ namespace fumis {
 // The exported entries, as the engines declare them.
 using CalcerEntry = std::int32_t (*)(
     char* calcType, char* appPath, std::int32_t calcTypeLength, std::int32_t appPathLength);
-using TovakrunEntry = std::int32_t (*)(char* appPath, std::int32_t appPathLength);
+using TovakrunEntry = std::int32_t (*)(const char* appPath, std::int32_t appPathLength);
 using CalcEntry = void (*)(std::int32_t* pollutant, float* standard, std::int32_t* standardKind,
     char* appPath, char* calcType, std::int32_t appPathLength, std::int32_t calcTypeLength);
 

@@ -1,5 +1,7 @@
 #include "scenario/EngineMessages.h"
 
+#include "tovaklib.h"
+
 namespace fumis {
 
 namespace {
@@ -58,19 +60,23 @@ std::optional<std::string> DescribeProductionEngineResult(std::int32_t result)
     const std::string engine = "The production engine ";
     std::string words;
     switch (result) {
-    case 0:
+    case TOVAK_OK:
         return std::nullopt;
-    case 40:
+    case TOVAK_STOP_SET_FILE_OPEN:
         words = engine + "could not open its work file driftbox_set.mls.";
         break;
-    case 50:
+    case TOVAK_STOP_SET_FILE_READ:
         words = engine + "found a line of driftbox_set.mls missing or unreadable.";
         break;
-    case 70:
+    case TOVAK_STOP_RUN_FILE_OPEN:
         words = engine + "could not open its work file driftbox_run.mls.";
         break;
-    case 80:
+    case TOVAK_STOP_RUN_FILE_READ:
         words = engine + "found a line of driftbox_run.mls missing or unreadable.";
+        break;
+    case TOVAK_STOP_RESULT_WRITE:
+        words = engine
+            + "could not write its results driftbox_tovak.mls and semis4.mls in the work folder.";
         break;
     default:
         words = engine + "stopped with a code it does not explain.";
