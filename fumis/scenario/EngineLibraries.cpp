@@ -1,5 +1,7 @@
 #include "scenario/EngineLibraries.h"
 
+#include "plumekit.h"
+#include "ratekit.h"
 #include "tovaklib.h"
 
 #include <dlfcn.h>
@@ -12,7 +14,9 @@
 namespace fumis {
 
 // The entry types are those the engines export; a change of signature must show here.
+static_assert(std::is_same_v<CalcerEntry, decltype(&::calcer)>);
 static_assert(std::is_same_v<TovakrunEntry, decltype(&::tovakrun)>);
+static_assert(std::is_same_v<CalcEntry, decltype(&::calc)>);
 
 namespace {
 

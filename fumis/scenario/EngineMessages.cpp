@@ -1,5 +1,6 @@
 #include "scenario/EngineMessages.h"
 
+#include "ratekit.h"
 #include "tovaklib.h"
 
 namespace fumis {
@@ -18,34 +19,34 @@ std::optional<std::string> DescribeEmissionEngineResult(std::int32_t result)
     const std::string engine = "The emission-rate engine ";
     std::string words;
     switch (result) {
-    case 0:
+    case RATEKIT_SUCCESS:
         return std::nullopt;
-    case 1:
+    case RATEKIT_INPUT_UNREADABLE:
         words = engine + "could not read its input file fumis4.mls.";
         break;
-    case 2:
+    case RATEKIT_GROUP_MISSING:
         words = engine + "found no input for this calculation type in fumis4.mls.";
         break;
-    case 3:
+    case RATEKIT_INPUT_MALFORMED:
         words = engine + "found a name or a value it cannot read in fumis4.mls.";
         break;
-    case 4:
+    case RATEKIT_FUEL_MODEL_TABLE_BAD:
         words = engine
             + "could not read the fuel-model table FMKey.mls: it is missing, ends early or "
               "holds a value that is not a number.";
         break;
-    case 5:
+    case RATEKIT_FACTOR_TABLE_BAD:
         words = engine
             + "could not read the emission-factor table EFKey.mls: it is missing, ends early or "
               "holds a value that is not a number.";
         break;
-    case 6:
+    case RATEKIT_FUEL_MODEL_UNKNOWN:
         words = engine + "does not know the fuel model of this burn.";
         break;
-    case 7:
+    case RATEKIT_FACTOR_ROW_OUT_OF_RANGE:
         words = engine + "was asked for an emission-factor row outside 1 to 10.";
         break;
-    case 8:
+    case RATEKIT_SUMMARY_NOT_WRITTEN:
         words = engine + "could not write the emission summary semis4.mls.";
         break;
     default:
