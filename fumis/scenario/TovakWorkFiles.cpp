@@ -190,8 +190,7 @@ FileStatus WriteTovakWorkFiles(
     if (!contents.error.empty()) {
         return FileStatus::Failure(contents.error);
     }
-    const FileStatus site
-        = WriteTextLines(workFolder / workfiles::kProductionSettings, contents.site);
+    FileStatus site = WriteTextLines(workFolder / workfiles::kProductionSettings, contents.site);
     if (!site) {
         return site;
     }
