@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -23,6 +24,17 @@ namespace fs = std::filesystem;
 constexpr int kExitAllRan = 0;
 constexpr int kExitScenarioFailed = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitInterrupted = 130;
+
+// An interrupt or termination request is taken between two scenarios, so that the private work
+// folder is removed; a second request ends the program at once.
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void RequestStop(int signalNumber)
+{
+    stopRequested = signalNumber;
+    std::signal(signalNumber, SIG_DFL);
+}
 
 constexpr const char* kDescription = R"(Runs burn scenario files (.fu4) and writes their reports.
 
@@ -45,7 +57,8 @@ Exit status: 0 when every scenario ran; 1 when any scenario could not be read or
 scenario's file name and the message are written on standard error, for example
 "burn.fu4: Error reading file at Fuel Type"; the other scenarios still run); 2 for a usage
 error. Messages about parts of a run that went on (a missing dispersion report) are written on
-standard error and do not change the status.)";
+standard error and do not change the status. An interrupt stops fumis-run between two
+scenarios (status 130), its private work folder removed.)";
 
 struct Options {
     std::vector<std::string> scenarios;
@@ -150,7 +163,14 @@ int RunAll(const Options& options)
 
     int status = kExitAllRan;
     Progress progress(reports && isatty(STDERR_FILENO) == 1, options.scenarios.size());
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
     for (std::size_t i = 0; i < options.scenarios.size(); ++i) {
+        if (stopRequested != 0) {
+            progress.Clear();
+            std::cerr << "fumis-run: stopped before " << options.scenarios[i] << "\n";
+            return kExitInterrupted;
+        }
         const std::string& scenario = options.scenarios[i];
         progress.Show(i + 1, scenario);
         const fumis::cli::ScenarioRun run
