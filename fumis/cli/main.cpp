@@ -205,9 +205,7 @@ int RunAll(const Options& options)
     return status;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Main(int argc, char** argv)
 {
     CLI::App app(kDescription, "fumis-run");
     Options options;
@@ -237,10 +235,19 @@ int main(int argc, char** argv)
     if (options.scenarios.size() > 1 && options.outDir.empty()) {
         return UsageError("several scenarios need --out-dir DIR");
     }
+    return RunAll(options);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
     try {
-        return RunAll(options);
+        return Main(argc, argv);
     } catch (const std::exception& e) {
         std::cerr << "fumis-run: " << e.what() << "\n";
-        return kExitScenarioFailed;
+    } catch (...) {
+        std::cerr << "fumis-run: stopped by an unexpected failure\n";
     }
+    return kExitScenarioFailed;
 }
