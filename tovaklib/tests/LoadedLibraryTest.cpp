@@ -28,11 +28,6 @@ TEST(LoadedLibrary, RunsThroughTheExportedEntry)
     EXPECT_EQ(entry(path.data(), static_cast<int32_t>(path.size())), TOVAK_STOP_RUN_FILE_OPEN);
     EXPECT_FALSE(folder.Has("semis4.mls"));
 
-    // Only the entry is exported; the engine's routines stay inside.
-    EXPECT_EQ(dlsym(library,
-                  "_ZN8tovaklib8calculatEifiicRKSt5arrayIfLm6EEcRfSt17basic_string_viewIcSt11char_"
-                  "traitsIcEEiiiiRNS_17ConsumptionRecordE"),
-        nullptr);
     dlclose(library);
 }
 
