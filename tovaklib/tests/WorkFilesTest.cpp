@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, WorkFileLine,
         LineCase { "MethodLeftAligned", "driftbox_run.mls", 8, "K", 80 },
         LineCase { "MethodAdjusted", "driftbox_run.mls", 8, "         A ", 0 },
         LineCase { "TimeStepZero", "driftbox_run.mls", 12, "00 ", 80 },
-        LineCase { "TimeStepNegative", "driftbox_run.mls", 12, "-2 ", 80 }));
+        LineCase { "TimeStepNegative", "driftbox_run.mls", 12, "-2 ", 80 }),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(WorkFiles, MapsOwnershipLetters)
 {
