@@ -51,6 +51,21 @@ std::vector<DispersionCall> CallsOfRecord(const ScenarioRecord& r, const FixedSt
     return calls;
 }
 
+// Removes every file that differs from the report's name only in case, so that nothing an
+// earlier run left can be read as this call's report. False when one cannot be removed.
+bool RemoveEarlierReport(const std::filesystem::path& folder, std::string_view name)
+{
+    constexpr int kMostCaseVariants = 8;
+    for (int variant = 0; variant < kMostCaseVariants; ++variant) {
+        const std::filesystem::path earlier = FindFileIgnoringCase(folder, name);
+        std::error_code error;
+        if (!std::filesystem::remove(earlier, error)) {
+            return !error;
+        }
+    }
+    return false;
+}
+
 // The folder as the component takes it: without a trailing separator.
 std::string FolderText(const std::filesystem::path& folder)
 {
@@ -89,9 +104,7 @@ std::vector<std::string> AppendDispersionReports(ScenarioRecord& record,
     const std::string folder = FolderText(workFolder);
     for (const DispersionCall& call : calls) {
         const std::filesystem::path reportPath = workFolder / call.reportFileName;
-        std::error_code removeError;
-        std::filesystem::remove(FindFileIgnoringCase(workFolder, call.reportFileName), removeError);
-        if (removeError) {
+        if (!RemoveEarlierReport(workFolder, call.reportFileName)) {
             messages.push_back("The dispersion report " + reportPath.string()
                 + " of an earlier run could not be replaced; it is left out.");
             continue;

@@ -85,8 +85,8 @@ StandardsReading ParseFixedStandards(
         const auto level = PositiveLevel(Trimmed(line.substr(equals + 1)));
         if (!level) {
             reading.problems.push_back(where + " does not give a positive number (\""
-                + std::string(line) + "\"); the standard stays at "
-                + FormatGeneralSingle(*standard) + ".");
+                + std::string(line) + "\"); the standard stays at " + FormatGeneralSingle(*standard)
+                + ".");
             continue;
         }
         *standard = *level;

@@ -84,6 +84,7 @@ ScreeningResult ScreenAgainstStandard(
     result.axis.resize(kAxisDistances_mi.size());
     const auto sites = ReceptorSites(receptors);
     std::vector<PlumeSite> axisSites;
+    axisSites.reserve(kAxisDistances_mi.size());
     for (const double distance_mi : kAxisDistances_mi)
         axisSites.push_back(MakePlumeSite(distance_mi * kMetresPerMile, 0));
 

@@ -55,10 +55,19 @@ void calculate(EngineState& state, InputGroup group, const std::string& folder)
         record.MethodNew = true;
     }
 
-    readfmtable(readRequiredFile(folder, kFuelModelFileName, RATEKIT_FUEL_MODEL_TABLE_BAD),
-        state.tables.fuelModels);
-    readeftable(readRequiredFile(folder, kEmissionFactorFileName, RATEKIT_FACTOR_TABLE_BAD),
-        state.tables.emissionFactors);
+    // The key tables are read at every call; an unchanged text reproduces the same tables.
+    std::string fuelModelText
+        = readRequiredFile(folder, kFuelModelFileName, RATEKIT_FUEL_MODEL_TABLE_BAD);
+    if (fuelModelText != state.fuelModelText) {
+        readfmtable(fuelModelText, state.tables.fuelModels);
+        state.fuelModelText = std::move(fuelModelText);
+    }
+    std::string emissionFactorText
+        = readRequiredFile(folder, kEmissionFactorFileName, RATEKIT_FACTOR_TABLE_BAD);
+    if (emissionFactorText != state.emissionFactorText) {
+        readeftable(emissionFactorText, state.tables.emissionFactors);
+        state.emissionFactorText = std::move(emissionFactorText);
+    }
 
     convertInputs(record);
     if (record.MethodNew) {

@@ -54,7 +54,8 @@ void addBroadcastEmissions(std::string& text, const WorkingRecord& r)
 std::string summaryText(const WorkingRecord& record)
 {
     std::string text;
-    text.reserve(19 * 24);
+    constexpr std::size_t kLongestSummaryBytes = std::size_t { 19 } * 24;
+    text.reserve(kLongestSummaryBytes);
     const bool broadcast = record.isBroadcast();
     addLine(text, "BTFC", record.BTFC);
     if (record.isPileBurn()) {

@@ -338,6 +338,22 @@ INSTANTIATE_TEST_SUITE_P(Codes, FailedCalls,
             "", RATEKIT_FACTOR_ROW_OUT_OF_RANGE }),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+TEST_F(CalcerTest, KeyTablesAreReadAgainAtEveryCall)
+{
+    folder.write("fumis4.mls", kNewInput);
+    ASSERT_EQ(folder.runEngine("NewFumis"), RATEKIT_SUCCESS);
+    const auto original = folder.read("semis4.mls");
+    const std::string fuelModels = *folder.read("FMKey.mls");
+
+    folder.write("FMKey.mls", replaced(fuelModels, "U   .91   .90   .70", "U   .50   .90   .70"));
+    ASSERT_EQ(folder.runEngine("NewFumis"), RATEKIT_SUCCESS);
+    EXPECT_NE(folder.read("semis4.mls"), original);
+
+    folder.write("FMKey.mls", fuelModels);
+    ASSERT_EQ(folder.runEngine("NewFumis"), RATEKIT_SUCCESS);
+    EXPECT_EQ(folder.read("semis4.mls"), original);
+}
+
 TEST_F(CalcerTest, InputFileNamesIgnoreLetterCase)
 {
     folder.write("FUMIS4.MLS", kDefaultClassicInput);

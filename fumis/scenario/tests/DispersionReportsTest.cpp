@@ -174,6 +174,7 @@ TEST(DispersionReports, AMissingReportIsNamedAndTheOtherReportsFollow)
     const testutil::TempFolder folder;
     // Left by an earlier run: must not be shown as this run's PM-10 report.
     testutil::WriteBytes(folder / "RPT_PM-10.MLS", "stale report\r\n");
+    testutil::WriteBytes(folder / "rpt_pm-10.mls", "stale report\r\n");
     ScenarioRecord r = EveryReportChosen();
     RecordingComponent component;
     component.skippedReport = "RPT_PM-10.MLS";
