@@ -37,6 +37,7 @@ TEST(EngineMessagesTest, FailureNamesTheEngineWhatWentWrongAndTheCode)
             "could not open its work file driftbox_set.mls", "(code 40)" },
         { DescribeProductionEngineResult(80), "production engine", "driftbox_run.mls",
             "(code 80)" },
+        { DescribeProductionEngineResult(90), "production engine", "could not write", "(code 90)" },
         { DescribeProductionEngineResult(-3), "production engine", "does not explain",
             "(code -3)" },
     };

@@ -126,6 +126,20 @@ TEST_F(RunScenarioTest, RunningTwiceGivesTheSameReport)
     EXPECT_TRUE(first.reportText.ends_with(ReadBytes(work_ / "VISRPT.MLS")));
 }
 
+TEST_F(RunScenarioTest, StandardsLineThatCannotBeUsedIsAWarningAndTheRunGoesOn)
+{
+    testutil::WriteBytes(work_ / "standards.mls", "TSP = 150\r\nPM-2.5 = plenty\r\n");
+    const RunOutcome outcome = Run();
+    ASSERT_TRUE(outcome.completed) << outcome.errorMessage;
+    ASSERT_EQ(outcome.warnings.size(), 1U);
+    EXPECT_NE(outcome.warnings[0].find("plenty"), std::string::npos) << outcome.warnings[0];
+    EXPECT_NE(
+        std::find(windows_.steps.begin(), windows_.steps.end(), "error 10 " + outcome.warnings[0]),
+        windows_.steps.end());
+    EXPECT_EQ(windows_.steps.back(), "idle");
+    EXPECT_TRUE(outcome.reportText.ends_with(ReadBytes(work_ / "RPT_PM-2_5.MLS")));
+}
+
 TEST_F(RunScenarioTest, TovakRunHasItsSectionsInOrderWithTheProductionTableAfterEmissions)
 {
     ReadExample("tovak-three-periods.fu4");
