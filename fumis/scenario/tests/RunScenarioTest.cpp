@@ -209,6 +209,24 @@ TEST_F(RunScenarioTest, RefusedScenariosEndBeforeAnyFileIsWritten)
     }
 }
 
+TEST_F(RunScenarioTest, DispersionComponentIsLoadedOnlyWhenACallIsNeeded)
+{
+    // A program folder with the emission-rate engine but no dispersion component.
+    TempFolder programFolder;
+    fs::create_symlink(
+        fs::path(FUMIS_PROGRAM_DIR) / "libratekit.so", programFolder / "libratekit.so");
+
+    record_.CompareToPM25 = kFalse;
+    RunOutcome outcome = RunScenario(record_, programFolder.path(), work_.path(), windows_);
+    EXPECT_TRUE(outcome.completed) << outcome.errorMessage;
+
+    record_.CompareToPM25 = kTrue;
+    outcome = RunScenario(record_, programFolder.path(), work_.path(), windows_);
+    EXPECT_FALSE(outcome.completed);
+    EXPECT_NE(outcome.errorMessage.find("libplumekit.so"), std::string::npos)
+        << outcome.errorMessage;
+}
+
 TEST_F(RunScenarioTest, EngineThatCannotRunEndsTheRunWithItsMessageAndKeepsTheResults)
 {
     record_.BTFC = 123.0;
