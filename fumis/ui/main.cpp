@@ -1,0 +1,52 @@
+// The Fumis program: the main window with its start screen, from which every other window is
+// opened. It reads no command line and no settings; its data files lie in its own folder.
+
+#include "ui/FUMIS4.h"
+#include "ui/FumisStart.h"
+#include "ui/HelpViewer.h"
+#include "ui/ModalInteractions.h"
+#include "ui/ProgramCore.h"
+
+#include <QApplication>
+
+namespace {
+
+fumis::ui::ProgramCore WireProgramCore()
+{
+    fumis::ui::ProgramCore core;
+    // The core's operations are wired in here as the core provides them; the fuel-model table
+    // loader comes first.
+    return core;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Fumis"));
+    QApplication::setWindowIcon(fumis::ui::ProgramIcon());
+    const std::filesystem::path programFolder
+        = QCoreApplication::applicationDirPath().toStdString();
+
+    fumis::ScenarioRecord record;
+    fumis::ui::DialogInteractions dialogs;
+    fumis::ui::HelpViewer help(programFolder);
+    fumis::ui::ProgramContext context { record, dialogs, help, programFolder };
+    help.SetContext(&context);
+    fumis::ui::ProgramCore core = WireProgramCore();
+
+    fumis::ui::FUMIS4 mainWindow(context, core);
+    QObject::connect(
+        &mainWindow, &fumis::ui::FUMIS4::ProgramEnded, &application,
+        [&help] {
+            help.close();
+            QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
+    if (!mainWindow.Load()) {
+        return 1;
+    }
+    mainWindow.show();
+    return QApplication::exec();
+}
