@@ -8,8 +8,13 @@
 #include "ui/ProgramCore.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 namespace {
+
+// Off unless enabled with Qt's logging rules ("fumis.startup.debug=true"); the start-up
+// benchmark reads it to time the first painted start screen.
+Q_LOGGING_CATEGORY(startupLog, "fumis.startup", QtInfoMsg)
 
 fumis::ui::ProgramCore WireProgramCore()
 {
@@ -47,6 +52,9 @@ int main(int argc, char** argv)
     if (!mainWindow.Load()) {
         return 1;
     }
+    QObject::connect(
+        &mainWindow.StartScreen(), &fumis::ui::FumisStart::Painted, &application,
+        [] { qCDebug(startupLog, "start screen painted"); }, Qt::SingleShotConnection);
     mainWindow.show();
     return QApplication::exec();
 }
