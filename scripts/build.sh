@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# Configures (once) and builds a tree. Usage: build.sh [--sanitize]
+# Configures (once) and builds a tree. Usage: build.sh [--sanitize | --fuzz]
 # The plain build goes to build/ (program folder build/bin); the sanitizer build, without the
-# Qt program, to build-sanitize/.
+# Qt program, to build-sanitize/; the libFuzzer targets (clang) to build-fuzz/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 if [[ "${1:-}" == "--sanitize" ]]; then
   dir="$root/build-sanitize"
   options=(-DFUMIS_SANITIZE=ON -DFUMIS_WITH_UI=OFF -DFUMIS_WITH_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug)
+elif [[ "${1:-}" == "--fuzz" ]]; then
+  dir="$root/build-fuzz"
+  options=(-DFUMIS_FUZZ=ON -DFUMIS_WITH_UI=OFF -DFUMIS_WITH_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    -DCMAKE_CXX_COMPILER=clang++)
 else
   dir="$root/build"
   options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)

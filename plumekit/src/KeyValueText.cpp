@@ -1,0 +1,139 @@
+#include "KeyValueText.h"
+
+#include "InputError.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <utility>
+
+namespace plumekit {
+
+namespace {
+
+std::string Trim(const std::string& text)
+{
+    const char* blanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    const size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+// The last part of the path, for messages.
+std::string FileName(const std::filesystem::path& path)
+{
+    const std::string text = path.string();
+    return text.substr(text.find_last_of('/') + 1);
+}
+
+} // namespace
+
+std::optional<double> ParseNumber(const std::string& text)
+{
+    const std::string trimmed = Trim(text);
+    if (trimmed.empty())
+        return std::nullopt;
+    // strtod accepts "inf", "nan" and hexadecimal forms; a work-file number is plain decimal.
+    for (const char c : trimmed) {
+        const bool allowed
+            = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
+        if (!allowed)
+            return std::nullopt;
+    }
+    char* end = nullptr;
+    const double value = std::strtod(trimmed.c_str(), &end);
+    if (end != trimmed.c_str() + trimmed.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string Unquote(const std::string& text)
+{
+    if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'')
+        return text.substr(1, text.size() - 2);
+    return text;
+}
+
+std::vector<KeyValueLine> ReadKeyValueLines(
+    const std::filesystem::path& path, const std::string& description)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw InputError(
+            "The " + description + " " + FileName(path) + " is missing or cannot be opened.");
+    std::vector<KeyValueLine> lines;
+    std::string text;
+    int lineNumber = 0;
+    while (std::getline(file, text)) {
+        ++lineNumber;
+        if (Trim(text).empty())
+            continue;
+        const size_t equals = text.find('=');
+        const std::string key = equals == std::string::npos ? "" : Trim(text.substr(0, equals));
+        if (key.empty())
+            throw InputError("Line " + std::to_string(lineNumber) + " of the " + description + " "
+                + FileName(path) + " is damaged: it is not of the form key = value.");
+        lines.push_back({ key, Trim(text.substr(equals + 1)), lineNumber });
+    }
+    if (file.bad())
+        throw InputError("The " + description + " " + FileName(path) + " cannot be read.");
+    if (lines.empty())
+        throw InputError("The " + description + " " + FileName(path) + " is empty.");
+    return lines;
+}
+
+KeyValueRecord::KeyValueRecord(const std::vector<KeyValueLine>& lines, std::string description)
+    : description_(std::move(description))
+{
+    for (const KeyValueLine& line : lines) {
+        if (!values_.emplace(line.key, line).second)
+            throw InputError("The " + description_ + " is damaged: the key " + line.key
+                + " occurs more than once.");
+    }
+}
+
+const KeyValueLine& KeyValueRecord::Line(const std::string& key, const std::string& meaning) const
+{
+    const auto found = values_.find(key);
+    if (found == values_.end())
+        throw InputError(
+            "The " + description_ + " has no line for " + key + " (the " + meaning + ").");
+    return found->second;
+}
+
+double KeyValueRecord::Number(const std::string& key, const std::string& meaning) const
+{
+    const KeyValueLine& line = Line(key, meaning);
+    const std::optional<double> value = ParseNumber(line.value);
+    if (!value)
+        throw InputError("In the " + description_ + ", the " + meaning + " (" + key + ", line "
+            + std::to_string(line.lineNumber) + ") is not a number: \"" + line.value + "\".");
+    return *value;
+}
+
+std::optional<double> KeyValueRecord::OptionalNumber(
+    const std::string& key, const std::string& meaning) const
+{
+    if (!Has(key))
+        return std::nullopt;
+    return Number(key, meaning);
+}
+
+int KeyValueRecord::WholeNumber(const std::string& key, const std::string& meaning) const
+{
+    const double value = Number(key, meaning);
+    const double rounded = std::round(value);
+    if (std::fabs(value - rounded) > 1e-6 || std::fabs(rounded) > 1e6)
+        throw InputError("In the " + description_ + ", the " + meaning + " (" + key
+            + ") must be a whole number, not " + Line(key, meaning).value + ".");
+    return static_cast<int>(rounded);
+}
+
+std::string KeyValueRecord::Text(const std::string& key, const std::string& meaning) const
+{
+    return Unquote(Line(key, meaning).value);
+}
+
+} // namespace plumekit

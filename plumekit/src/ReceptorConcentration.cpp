@@ -1,0 +1,74 @@
+#include "ReceptorConcentration.h"
+
+#include "DispersionCoefficients.h"
+#include "GaussianPlume.h"
+#include "PlumeRise.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace plumekit {
+
+PlumeSite MakePlumeSite(double downwind_m, double crosswind_m)
+{
+    PlumeSite site;
+    site.downwind_m = downwind_m;
+    site.crosswind_m = crosswind_m;
+    site.upwind = downwind_m <= 0;
+    if (site.upwind)
+        return site;
+    for (size_t i = 0; i < site.sigmaY_m.size(); ++i) {
+        const auto pgClass = static_cast<PgClass>(i);
+        site.sigmaY_m[i] = SigmaY_m(pgClass, downwind_m);
+        site.sigmaZ_m[i] = SigmaZ_m(pgClass, downwind_m);
+    }
+    return site;
+}
+
+PlumeSite ReceptorSite(double distance_m, int fireDirection, int windDirection)
+{
+    if (distance_m <= 0)
+        return MakePlumeSite(kMinimumDownwind_m, 0);
+    const double theta_rad = (windDirection - fireDirection) * 22.5 * std::numbers::pi / 180.0;
+    double downwind_m = distance_m * std::cos(theta_rad);
+    double crosswind_m = distance_m * std::sin(theta_rad);
+    // Remove rounding noise so a receptor square across the wind counts as upwind.
+    if (std::fabs(downwind_m) < 1e-9 * distance_m)
+        downwind_m = 0;
+    if (std::fabs(crosswind_m) < 1e-9 * distance_m)
+        crosswind_m = 0;
+    return MakePlumeSite(downwind_m, crosswind_m);
+}
+
+double OneHourConcentration_g_m3(const EmissionSource& source, double emission_g_s,
+    double buoyancyFlux_m4_s3, const PlumeSite& site, double windSpeed_m_s, PgClass pgClass,
+    std::optional<double> lid_m)
+{
+    if (site.upwind || emission_g_s <= 0)
+        return 0;
+    const auto index = static_cast<size_t>(pgClass);
+    const double sigmaY_m = site.sigmaY_m[index];
+    const double sigmaZ_m = site.sigmaZ_m[index];
+    const bool stable = pgClass == PgClass::E || pgClass == PgClass::F;
+    const std::optional<double> reflectingLid_m = stable ? std::nullopt : lid_m;
+
+    const double crosswind = CrosswindFactor_per_m(site.crosswind_m, sigmaY_m, source.lineLength_m);
+    double concentration_g_m3 = 0;
+    const double lowShare = 1.0 - source.risingFraction;
+    if (lowShare > 0) {
+        concentration_g_m3 += GroundConcentration_g_m3(lowShare * emission_g_s, windSpeed_m_s,
+            crosswind, VerticalFactor_per_m(0, sigmaZ_m, reflectingLid_m));
+    }
+    if (source.risingFraction > 0) {
+        double height_m
+            = PlumeRiseAt_m(buoyancyFlux_m4_s3, windSpeed_m_s, pgClass, site.downwind_m);
+        if (lid_m)
+            height_m = std::min(height_m, *lid_m);
+        concentration_g_m3 += GroundConcentration_g_m3(source.risingFraction * emission_g_s,
+            windSpeed_m_s, crosswind, VerticalFactor_per_m(height_m, sigmaZ_m, reflectingLid_m));
+    }
+    return concentration_g_m3;
+}
+
+} // namespace plumekit

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "EmissionSource.h"
+#include "MetNames.h"
+
+#include <array>
+#include <optional>
+
+namespace plumekit {
+
+// A ground point relative to the plume, with the dispersion coefficients of every class there
+// (computed once per point: they depend on the distance only).
+struct PlumeSite {
+    bool upwind = false; // the wind carries no smoke there
+    double downwind_m = 0;
+    double crosswind_m = 0;
+    std::array<double, 6> sigmaY_m {};
+    std::array<double, 6> sigmaZ_m {};
+};
+
+PlumeSite MakePlumeSite(double downwind_m, double crosswind_m);
+
+// Where a receptor lies relative to the plume. The wind blows from `windDirection`; the fire
+// lies towards `fireDirection` as seen from the receptor, so equal points put the receptor on
+// the plume axis. With theta = 22.5 deg x (wind point - fire point): downwind d cos(theta),
+// crosswind d sin(theta); a receptor at the fire (distance 0) is taken on the axis at the
+// nearest modelled distance.
+PlumeSite ReceptorSite(double distance_m, int fireDirection, int windDirection);
+
+// One-hour ground concentration (g/m3): the share of the smoke that does not rise, released at
+// the ground, plus the rising share at the effective height min(rise at x, mixing height).
+// The lid reflects smoke for classes A to D only (stable layers are not capped by it).
+// `lid_m` is the mixing height when usable (above 0).
+double OneHourConcentration_g_m3(const EmissionSource& source, double emission_g_s,
+    double buoyancyFlux_m4_s3, const PlumeSite& site, double windSpeed_m_s, PgClass pgClass,
+    std::optional<double> lid_m);
+
+} // namespace plumekit

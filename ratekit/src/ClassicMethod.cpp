@@ -1,0 +1,116 @@
+#include "ClassicMethod.h"
+
+#include "SinglePrecision.h"
+
+namespace ratekit {
+namespace {
+
+// Single-precision constants, as the engine's formulas use them.
+constexpr float kPileFuelShareOfVolume = 0.35F;
+constexpr float kPileFuelPoundsPerCubicFoot = 30.0F;
+constexpr float kKilogramsPerPound = 0.45359F;
+constexpr float kTonsPerAcreToKilogramsPerHectare = 2241.7F;
+constexpr float kBtuPerFootSecondToKilowattsPerMetre = 3.4622049F;
+constexpr float kHeatReleaseBroadcast = 0.055555921F; // Btu/lb x kg/ha -> cal/m2
+constexpr float kBtuPerPoundToCaloriesPerKilogram = 555.5592F;
+constexpr float kPM25ShareOfTSP = 0.66F;
+constexpr float kIntensityBranchKilowattsPerMetre = 470.0F;
+
+struct FuelTypeConstants {
+    float heatBtuPerPound;
+    float residenceSeconds;
+    float pm10Fraction;
+};
+
+// Heat content, broadcast residence time and PM-10 share by fuel type; brush, grass, then woody.
+const FuelTypeConstants* fuelTypeConstants(const WorkingRecord& record)
+{
+    static constexpr FuelTypeConstants kBrush { 6300.0F, 480.0F, 0.8F };
+    static constexpr FuelTypeConstants kGrass { 5000.0F, 120.0F, 0.9F };
+    static constexpr FuelTypeConstants kWoody { 7000.0F, 960.0F, 0.8F };
+    if (record.firtyp.startsWith("BRUSH")) {
+        return &kBrush;
+    }
+    if (record.firtyp.startsWith("GRASS")) {
+        return &kGrass;
+    }
+    if (record.firtyp.startsWith("WOODY")) {
+        return &kWoody;
+    }
+    return nullptr;
+}
+
+void setParticleRates(WorkingRecord& record)
+{
+    record.ER10 = storeSingle(wide(record.ERTP) * record.PM10Fraction);
+    record.ER25 = storeSingle(wide(kPM25ShareOfTSP) * record.ERTP);
+}
+
+} // namespace
+
+void fc_classic(WorkingRecord& record)
+{
+    const bool pile = record.isPileBurn();
+    const bool broadcast = record.isBroadcast();
+    if (pile || broadcast) {
+        if (record.firtyp.startsWith("BRUSH")) {
+            record.ConsumedFraction = pile ? 0.9F : 0.7F;
+        } else if (record.firtyp.startsWith("GRASS")) {
+            record.ConsumedFraction = 0.9F;
+        } else if (record.firtyp.startsWith("WOODY")) {
+            record.ConsumedFraction = pile ? 0.8F : 0.5F;
+        }
+    }
+    if (pile) {
+        // fload holds the pile volume in cubic feet: kilograms consumed per pile.
+        record.BTFC = storeSingle(wide(record.fload) * kPileFuelShareOfVolume
+            * kPileFuelPoundsPerCubicFoot * record.ConsumedFraction * kKilogramsPerPound);
+    } else if (broadcast) {
+        record.BTFC = storeSingle(
+            wide(record.fload) * record.ConsumedFraction * kTonsPerAcreToKilogramsPerHectare);
+    }
+}
+
+void fer_classic(WorkingRecord& record)
+{
+    record.flint = storeSingle(wide(record.flint) * kBtuPerFootSecondToKilowattsPerMetre);
+    const double intensityKilowattsPerMetre = record.flint;
+    if (intensityKilowattsPerMetre < kIntensityBranchKilowattsPerMetre) {
+        record.EmissionFactorTSP
+            = storeSingle(wide(19.5F) - wide(0.0737F) * intensityKilowattsPerMetre
+                + wide(0.000145F) * intensityKilowattsPerMetre * intensityKilowattsPerMetre);
+    } else {
+        record.EmissionFactorTSP
+            = storeSingle(wide(16.7F) + wide(0.000243F) * intensityKilowattsPerMetre);
+    }
+    // X: grams per second of the whole burned area (broadcast) or of one pile.
+    const float x
+        = storeSingle(divideOrZero(wide(record.BTFC) * record.EmissionFactorTSP, record.fdur));
+    record.ERTP = x;
+
+    const FuelTypeConstants* constants = fuelTypeConstants(record);
+    if (record.isBroadcast()) {
+        record.ERTP = storeSingle(divideOrZero(wide(x) * record.farea, record.flen));
+        record.rate = storeSingle(divideOrZero(record.flen, record.fdur));
+        if (constants != nullptr) {
+            record.Heat = constants->heatBtuPerPound;
+            record.Rest = constants->residenceSeconds;
+            record.PM10Fraction = constants->pm10Fraction;
+        }
+        setParticleRates(record);
+        record.Wide = storeSingle(wide(record.rate) * record.Rest);
+        record.Nplm = storeSingle(divideOrZero(record.flen, record.Wide));
+        record.Hrel = storeSingle(wide(record.Heat) * kHeatReleaseBroadcast * record.BTFC
+            * record.rate * divideOrZero(record.flen, record.Nplm));
+    } else if (record.isPileBurn()) {
+        if (constants != nullptr) {
+            record.Heat = constants->heatBtuPerPound;
+            record.PM10Fraction = constants->pm10Fraction;
+        }
+        setParticleRates(record);
+        record.Hrel = storeSingle(divideOrZero(record.BTFC, record.fdur)
+            * (wide(record.Heat) * kBtuPerPoundToCaloriesPerKilogram));
+    }
+}
+
+} // namespace ratekit

@@ -1,0 +1,121 @@
+#include "FreeFormatReader.h"
+
+#include "EngineFailure.h"
+#include "NumberText.h"
+
+namespace ratekit {
+namespace {
+
+bool isSeparator(char c)
+{
+    return c == ' ' || c == '\t' || c == ',';
+}
+
+} // namespace
+
+FreeFormatReader::FreeFormatReader(std::string_view text, RatekitResult failure)
+    : text_(text)
+    , failure_(failure)
+{
+}
+
+void FreeFormatReader::fail() const
+{
+    throw EngineFailure(failure_);
+}
+
+bool FreeFormatReader::loadNextLine()
+{
+    if (nextLineStart_ >= text_.size()) {
+        line_ = {};
+        column_ = 0;
+        return false;
+    }
+    std::size_t end = text_.find('\n', nextLineStart_);
+    if (end == std::string_view::npos) {
+        end = text_.size();
+    }
+    line_ = text_.substr(nextLineStart_, end - nextLineStart_);
+    if (!line_.empty() && line_.back() == '\r') {
+        line_.remove_suffix(1);
+    }
+    nextLineStart_ = end + 1;
+    column_ = 0;
+    return true;
+}
+
+void FreeFormatReader::startRecord()
+{
+    if (!loadNextLine()) {
+        fail();
+    }
+}
+
+std::string_view FreeFormatReader::nextToken(bool& quoted)
+{
+    for (;;) {
+        while (column_ < line_.size() && isSeparator(line_[column_])) {
+            ++column_;
+        }
+        if (column_ < line_.size()) {
+            break;
+        }
+        if (!loadNextLine()) {
+            fail();
+        }
+    }
+    quoted = line_[column_] == '\'';
+    if (!quoted) {
+        const std::size_t start = column_;
+        while (column_ < line_.size() && !isSeparator(line_[column_])) {
+            ++column_;
+        }
+        return line_.substr(start, column_ - start);
+    }
+    quotedText_.clear();
+    ++column_;
+    for (;;) {
+        if (column_ >= line_.size()) {
+            fail();
+        }
+        const char c = line_[column_++];
+        if (c != '\'') {
+            quotedText_ += c;
+        } else if (column_ < line_.size() && line_[column_] == '\'') {
+            quotedText_ += '\'';
+            ++column_;
+        } else {
+            return quotedText_;
+        }
+    }
+}
+
+std::string FreeFormatReader::nextText()
+{
+    bool quoted = false;
+    return std::string(nextToken(quoted));
+}
+
+float FreeFormatReader::nextNumber()
+{
+    bool quoted = false;
+    const std::string_view token = nextToken(quoted);
+    const auto value = quoted ? std::nullopt : parseSingle(token);
+    if (!value) {
+        fail();
+    }
+    return *value;
+}
+
+int32_t FreeFormatReader::nextInteger()
+{
+    bool quoted = false;
+    const std::string_view token = nextToken(quoted);
+    const auto value = quoted ? std::nullopt : parseInteger(token);
+    if (!value) {
+        fail();
+    }
+    return *value;
+}
+
+} // namespace ratekit

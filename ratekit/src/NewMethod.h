@@ -1,0 +1,15 @@
+#pragma once
+
+#include "KeyTables.h"
+#include "WorkingRecord.h"
+
+namespace ratekit {
+
+// New method: consumption and particulate emissions by size class and phase from the fuel
+// model's shares and emission-factor rows. Both steps throw RATEKIT_FUEL_MODEL_UNKNOWN when
+// firmod is not in the table; fer_icnew throws RATEKIT_FACTOR_ROW_OUT_OF_RANGE for a row
+// number outside 1 to 10.
+void fc_icnew(WorkingRecord& record, const KeyTables& tables);
+void fer_icnew(WorkingRecord& record, const KeyTables& tables);
+
+} // namespace ratekit

@@ -1,0 +1,36 @@
+/* The production engine: one call computes a Tovak burn from the two work files in the
+ * program folder and writes the production table and the emission summary there. */
+#ifndef TOVAKLIB_H
+#define TOVAKLIB_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Results of tovakrun. On any code other than TOVAK_OK neither result file
+ * (driftbox_tovak.mls, semis4.mls) exists afterwards: files of an earlier call are removed
+ * first, so nothing stale can be read as current. The process is never ended. */
+enum TovakStopCode {
+    TOVAK_OK = 0, /* both result files written */
+    TOVAK_STOP_SET_FILE_OPEN = 40, /* driftbox_set.mls cannot be opened (missing) */
+    TOVAK_STOP_SET_FILE_READ = 50, /* a line of driftbox_set.mls is missing or unreadable */
+    TOVAK_STOP_RUN_FILE_OPEN = 70, /* driftbox_run.mls cannot be opened (missing) */
+    TOVAK_STOP_RUN_FILE_READ = 80, /* a line of driftbox_run.mls is missing or unreadable */
+    TOVAK_STOP_RESULT_WRITE = 90 /* a result file could not be created or written */
+};
+
+/* appPath: the program folder, appPathLength characters long, no terminating zero needed;
+ * trailing blanks are dropped. Returns one of the codes above. Not reentrant. */
+#if defined(__GNUC__)
+__attribute__((visibility("default")))
+#endif
+int32_t
+tovakrun(const char* appPath, int32_t appPathLength);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TOVAKLIB_H */
