@@ -1,12 +1,13 @@
 #include "ui/FUMIS4.h"
 
+#include "scenario/TextFiles.h"
+#include "scenario/WorkFiles.h"
 #include "ui/ContextHelp.h"
 #include "ui/EditCommands.h"
 #include "ui/ErrorForm.h"
 #include "ui/FumisStart.h"
 #include "ui/ModalInteractions.h"
 #include "ui/OutputForm.h"
-#include "ui/ReportFile.h"
 #include "ui/ReportPrinting.h"
 #include "ui/Twips.h"
 #include "ui/ViewForm.h"
@@ -36,15 +37,16 @@ constexpr InputWindow kInputUnloadOrder[]
 
 // The dispersion reports View/Output shows, in order, with the choice each depends on.
 struct DispersionReport {
-    const char* fileName;
+    std::string_view fileName;
     bool (*chosen)(const ScenarioRecord&);
 };
 const DispersionReport kDispersionReports[] = {
-    { "RPT_TSP.MLS", [](const ScenarioRecord& r) { return IsSet(r.CompareToTSP); } },
-    { "RPT_PM-10.MLS", [](const ScenarioRecord& r) { return IsSet(r.CompareToPM10); } },
-    { "RPT_PM-2_5.MLS", [](const ScenarioRecord& r) { return IsSet(r.CompareToPM25); } },
-    { "RPT_LOCSTD.MLS", [](const ScenarioRecord& r) { return IsSet(r.CompareToLocal); } },
-    { "VISRPT.MLS", [](const ScenarioRecord& r) { return r.ReceptorCount > 0; } },
+    { workfiles::kReportTSP, [](const ScenarioRecord& r) { return IsSet(r.CompareToTSP); } },
+    { workfiles::kReportPM10, [](const ScenarioRecord& r) { return IsSet(r.CompareToPM10); } },
+    { workfiles::kReportPM25, [](const ScenarioRecord& r) { return IsSet(r.CompareToPM25); } },
+    { workfiles::kReportLocalStandard,
+        [](const ScenarioRecord& r) { return IsSet(r.CompareToLocal); } },
+    { workfiles::kReportVisibility, [](const ScenarioRecord& r) { return r.ReceptorCount > 0; } },
 };
 
 QString FromStd(const std::string& text)
@@ -482,8 +484,11 @@ void FUMIS4::WriteReportFile()
         ShowMessage(QStringLiteral("There is no output to save"));
         return;
     }
-    if (const auto problem = WriteReportText(FromStd(record_.OutputFileName), output_->Text())) {
-        ShowMessage(*problem);
+    // Single-byte text, the report followed by one CR LF; the old file is replaced only once
+    // the new one is complete.
+    const std::string content = ReportTextToBytes(output_->Text()) + std::string(kLineEnd);
+    if (const FileStatus status = WriteTextFile(record_.OutputFileName, content); !status) {
+        ShowMessage(FromStd(status.message));
     }
 }
 
@@ -634,30 +639,28 @@ void FUMIS4::ViewEmissions()
 void FUMIS4::ViewOutput()
 {
     UnloadViewWindow();
-    const QString folder = QString::fromStdString(context_.programFolder.string());
-    QString text;
+    std::string text;
     QStringList missing;
     for (const DispersionReport& report : kDispersionReports) {
         if (!report.chosen(record_)) {
             continue;
         }
-        const QString name = QString::fromLatin1(report.fileName);
-        if (const auto lines = ReadFileLines(FindFileIgnoringCase(folder, name))) {
-            text += *lines;
-        } else {
-            missing << name;
+        const auto path = FindFileIgnoringCase(context_.programFolder, report.fileName);
+        if (!AppendFileText(path, text)) {
+            missing << QString::fromLatin1(
+                report.fileName.data(), static_cast<qsizetype>(report.fileName.size()));
         }
     }
     if (!missing.isEmpty()) {
         ShowMessage(QStringLiteral("The dispersion report %1 is not there: run the scenario "
                                    "first.")
                         .arg(missing.join(QStringLiteral(", "))));
-        if (text.isEmpty()) {
+        if (text.empty()) {
             return;
         }
     }
     ViewForm& view = LoadViewWindow();
-    view.AppendText(text);
+    view.AppendText(ReportTextFromBytes(text));
     editMenu_->menuAction()->setEnabled(true);
     ShowViewWindow();
 }

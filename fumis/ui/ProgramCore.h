@@ -1,8 +1,8 @@
 #pragma once
 
 // The scenario operations the windows call: the core (fumis/scenario) does the work; the
-// program wires them in at start-up, tests may script them. An operation not wired in makes
-// its menu item say that it is not available, rather than fail.
+// program wires them in at start-up (WireProgramCore), tests may script them. An operation the
+// core does not provide yet makes its menu item say that it is not available, rather than fail.
 
 #include "scenario/FuelModelTable.h"
 #include "scenario/RunScenario.h"
@@ -43,5 +43,8 @@ struct ProgramCore {
     std::function<std::optional<std::string>(const ScenarioRecord&, const std::filesystem::path&)>
         writeScenarioFile;
 };
+
+// The operations as the core provides them to the program.
+ProgramCore WireProgramCore();
 
 } // namespace fumis::ui

@@ -16,14 +16,6 @@ namespace {
 // benchmark reads it to time the first painted start screen.
 Q_LOGGING_CATEGORY(startupLog, "fumis.startup", QtInfoMsg)
 
-fumis::ui::ProgramCore WireProgramCore()
-{
-    fumis::ui::ProgramCore core;
-    // The core's operations are wired in here as the core provides them; the fuel-model table
-    // loader comes first.
-    return core;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -39,7 +31,7 @@ int main(int argc, char** argv)
     fumis::ui::HelpViewer help(programFolder);
     fumis::ui::ProgramContext context { record, dialogs, help, programFolder };
     help.SetContext(&context);
-    fumis::ui::ProgramCore core = WireProgramCore();
+    fumis::ui::ProgramCore core = fumis::ui::WireProgramCore();
 
     fumis::ui::FUMIS4 mainWindow(context, core);
     QObject::connect(
