@@ -4,9 +4,12 @@
 #include "ui/Twips.h"
 
 #include <QFont>
+#include <QTextDocument>
+
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace fumis::ui {
 
@@ -39,12 +42,24 @@ ErrorForm::ErrorForm(ProgramContext& context, const QString& message, QWidget* p
     msgText_->setPalette(palette);
     msgText_->setPlainText(message);
 
+    // A long message (a full path) makes the box taller rather than being cut off.
+    msgText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    msgText_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const int margins = 2 * static_cast<int>(msgText_->document()->documentMargin()) + 4;
+    const QRect needed = msgText_->fontMetrics().boundingRect(
+        QRect(0, 0, msgText_->width() - margins, 10000), Qt::TextWordWrap, message);
+    const int extraHeight = std::max(0, needed.height() + margins - msgText_->height());
+    if (extraHeight > 0) {
+        msgText_->resize(msgText_->width(), msgText_->height() + extraHeight);
+        setFixedSize(width(), height() + extraHeight);
+    }
+
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
     auto* help = new QPushButton(QStringLiteral("Help"), this);
     help->setObjectName(QStringLiteral("Help"));
-    const int buttonTop = TwipsToPixels(*this, 2220);
+    const int buttonTop = TwipsToPixels(*this, 2220) + extraHeight;
     const int buttonWidth = TwipsToPixels(*this, 1215);
     const int buttonHeight = TwipsToPixels(*this, 375);
     ok->setGeometry(TwipsToPixels(*this, 600), buttonTop, buttonWidth, buttonHeight);
