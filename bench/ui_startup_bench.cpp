@@ -2,9 +2,9 @@
 //
 // BM_StartupToFirstPaint launches build/bin/fumis and times it to the first painted start
 // screen (announced on a Qt logging category that is off unless enabled); goal: under 300 ms.
-// BM_RunWindowWork times the window half of a run in this process on the same X server: the
-// busy pointer, a fresh output window, hiding the input windows and showing a report of a
-// default run's size; goal: under 50 ms added to the run without windows.
+// BM_DefaultRunFromClickToShownReport runs the default scenario in this process on the same X
+// server, from the click on Run to the painted report, against the same run without windows;
+// goal: the windows add under 50 ms.
 //
 // Without a DISPLAY the program starts its own Xvfb.
 
@@ -12,8 +12,15 @@
 #include "ui/HelpViewer.h"
 #include "ui/ModalInteractions.h"
 #include "ui/OutputForm.h"
+#include "ui/ScenarioRunForm.h"
+
+#include "scenario/FuelModelTable.h"
+#include "scenario/RunScenario.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -167,17 +174,6 @@ QApplication& Application()
     return application;
 }
 
-// A report the size of a default classic run with a PM-2.5 report and two receptors.
-std::string DefaultSizedReport()
-{
-    std::string report;
-    for (int line = 0; line < 160; ++line) {
-        report += " Total Fuel Consumed .............. \t1.925 T/A      line "
-            + std::to_string(line) + "\r\n";
-    }
-    return report;
-}
-
 class NoDialogs final : public fumis::ui::ModalInteractions {
 public:
     void ExecModal(QDialog&) override { }
@@ -197,38 +193,101 @@ public:
     bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
 };
 
-void BM_RunWindowWork(benchmark::State& state)
+// A program folder of the benchmark's own (the runs write their work files into it): the key
+// tables and the three engines copied from the staged program folder.
+class RunFolder {
+public:
+    RunFolder()
+    {
+        for (const char* name : { "FMKey.mls", "EFKey.mls", "standards.mls", "libratekit.so",
+                 "libtovaklib.so", "libplumekit.so" }) {
+            if (!QFile::copy(QStringLiteral(FUMIS_PROGRAM_DIR "/") + QLatin1String(name),
+                    folder_.filePath(QLatin1String(name)))) {
+                throw std::runtime_error(std::string("cannot copy ") + name);
+            }
+        }
+    }
+    std::filesystem::path Path() const { return folder_.path().toStdString(); }
+
+private:
+    QTemporaryDir folder_;
+};
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The default scenario run twice per iteration, one after the other in the same folder: once
+// from the click on Run to the painted report in the program's window, once as the batch
+// program runs it (the core with no window steps). The manual time is the windowed run; the
+// counters give the run without windows, the difference and the ratio of the two.
+void BM_DefaultRunFromClickToShownReport(benchmark::State& state)
 {
     Application();
+    RunFolder folder;
     fumis::ScenarioRecord record;
     NoDialogs dialogs;
-    fumis::ui::HelpViewer help(FUMIS_PROGRAM_DIR);
-    fumis::ui::ProgramContext context { record, dialogs, help, FUMIS_PROGRAM_DIR };
+    fumis::ui::HelpViewer help(folder.Path());
+    fumis::ui::ProgramContext context { record, dialogs, help, folder.Path() };
     fumis::ui::ProgramCore core;
     fumis::ui::FUMIS4 window(context, core);
-    window.Load();
+    window.RegisterInputWindow(
+        fumis::InputWindow::CalculationType, [&window](fumis::ui::ProgramContext& shared) {
+            return new fumis::ui::ScenarioRunForm(
+                shared.record, [&window] { return window.StartRun(); });
+        });
+    if (!window.Load()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
     window.show();
+    window.FileNew();
     QApplication::processEvents();
-    const std::string report = DefaultSizedReport();
+    auto* form = window.findChild<fumis::ui::ScenarioRunForm*>();
+    auto* run = form->findChild<QPushButton*>(QStringLiteral("Run"));
+
+    fumis::ScenarioRecord plainRecord;
+    fumis::PrepareRecordAtStartup(plainRecord);
+    fumis::SetScenarioDefaults(plainRecord);
+    (void)fumis::LoadFuelModelTable(plainRecord, folder.Path());
+    fumis::RunWindowSteps noWindows;
+
+    double windowedSeconds = 0;
+    double plainSeconds = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        window.BeginBusy();
-        window.PrepareOutputWindow();
-        for (const auto kind : { fumis::InputWindow::Classic, fumis::InputWindow::Met,
-                 fumis::InputWindow::Receptor }) {
-            window.EnsureInputWindowLoaded(kind);
-        }
-        window.ShowReport(report);
-        window.EndBusy();
+        window.ModifyInfo(); // the scenario window again, as before a first run
+        QApplication::processEvents();
+        const auto clicked = Clock::now();
+        run->click();
         window.Output()->repaint(); // the shown report painted, as the user sees it
         QApplication::processEvents();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        const double windowed = SecondsSince(clicked);
+        if (!window.Output()->parentWidget()->isVisible()) {
+            state.SkipWithError("the run showed no report");
+            return;
+        }
+        const auto plainStart = Clock::now();
+        const fumis::RunOutcome plain
+            = fumis::RunScenario(plainRecord, folder.Path(), folder.Path(), noWindows);
+        const double plainRun = SecondsSince(plainStart);
+        benchmark::DoNotOptimize(plain.reportText.data());
+        state.SetIterationTime(windowed);
+        windowedSeconds += windowed;
+        plainSeconds += plainRun;
     }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["without_windows_ms"] = 1000 * plainSeconds / iterations;
+    state.counters["added_ms"] = 1000 * (windowedSeconds - plainSeconds) / iterations;
+    state.counters["ratio"] = windowedSeconds / plainSeconds;
 }
 
 } // namespace
 
 BENCHMARK(BM_StartupToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_RunWindowWork)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_DefaultRunFromClickToShownReport)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
 
 BENCHMARK_MAIN();

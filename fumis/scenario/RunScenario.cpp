@@ -13,6 +13,7 @@
 #include "scenario/TovakWorkFiles.h"
 #include "scenario/WorkFiles.h"
 
+#include <utility>
 #include <vector>
 
 namespace fumis {
@@ -156,6 +157,7 @@ private:
             }
         }
         outcome_.reportText += section;
+        outcome_.emissionSectionText = std::move(section);
         return true;
     }
 

@@ -47,6 +47,10 @@ struct RunOutcome {
     std::string errorMessage; // set when !completed
     std::int32_t helpContextId = 0; // help topic for errorMessage
     std::vector<std::string> warnings; // messages the run went on after, in order
+    // The emission report as the run appended it (for the production model followed by its
+    // table); empty when the run ended before it. The production summary is rewritten after
+    // it is read, so this is the one faithful copy for showing the section again.
+    std::string emissionSectionText;
 };
 
 // Runs the scenario in the record with the work files in `workFolder` (the program folder for

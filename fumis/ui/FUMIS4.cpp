@@ -369,9 +369,7 @@ void FUMIS4::ShowCalculationTypeForm()
 
 void FUMIS4::DeleteWorkFiles()
 {
-    if (!core_.deleteWorkFiles) {
-        return;
-    }
+    lastEmissionSection_.reset(); // its files are going
     if (const std::string problem = core_.deleteWorkFiles(context_.programFolder);
         !problem.empty()) {
         ShowMessage(FromStd(problem));
@@ -423,10 +421,6 @@ void FUMIS4::FileOpen()
         return;
     }
     record_.InputFileName = chosen->toStdString();
-    if (!core_.readScenarioFile) {
-        ShowMessage(QStringLiteral("Opening scenario files is not available in this build."));
-        return;
-    }
     record_.LoadFailed = kFalse;
     if (const auto problem = core_.readScenarioFile(record_, ToPath(*chosen))) {
         record_.HelpContextId = problem->helpContextId;
@@ -455,10 +449,6 @@ void FUMIS4::SaveInput()
 {
     if (record_.InputFileName.empty()) {
         SaveAsInput();
-        return;
-    }
-    if (!core_.writeScenarioFile) {
-        ShowMessage(QStringLiteral("Saving scenario files is not available in this build."));
         return;
     }
     if (const auto problem = core_.writeScenarioFile(record_, record_.InputFileName)) {
@@ -606,10 +596,6 @@ void FUMIS4::ModifyReceptors()
 
 void FUMIS4::ViewInput()
 {
-    if (!core_.inputEchoText) {
-        ShowMessage(QStringLiteral("Viewing the input is not available in this build."));
-        return;
-    }
     ViewForm& view = LoadViewWindow();
     view.AppendText(ReportTextFromBytes(core_.inputEchoText(record_)));
     ShowViewWindow();
@@ -619,20 +605,15 @@ void FUMIS4::ViewEmissions()
 {
     UnloadOutputWindow();
     UnloadViewWindow();
-    if (!core_.emissionSectionText) {
-        ShowMessage(QStringLiteral("Viewing the emissions is not available in this build."));
-        return;
-    }
-    std::string message;
-    const auto section = core_.emissionSectionText(record_, context_.programFolder, message);
-    if (!section) {
-        ShowMessage(message.empty()
-                ? QStringLiteral("There are no emission results to view: run the scenario first.")
-                : FromStd(message));
+    // The section as the last run produced it: the production summary has been rewritten in
+    // the program's own form since, so reading it again would not give the same section.
+    if (!lastEmissionSection_) {
+        ShowMessage(QStringLiteral("There are no emission results to view: run the scenario "
+                                   "first."));
         return;
     }
     ViewForm& view = LoadViewWindow();
-    view.AppendText(QStringLiteral(" ") + ReportTextFromBytes(*section));
+    view.AppendText(QStringLiteral(" ") + ReportTextFromBytes(*lastEmissionSection_));
     ShowViewWindow();
 }
 
@@ -651,6 +632,11 @@ void FUMIS4::ViewOutput()
                 report.fileName.data(), static_cast<qsizetype>(report.fileName.size()));
         }
     }
+    if (text.empty() && missing.isEmpty()) {
+        ShowMessage(QStringLiteral("This scenario has no dispersion reports: it compares with "
+                                   "no standard and has no receptors."));
+        return;
+    }
     if (!missing.isEmpty()) {
         ShowMessage(QStringLiteral("The dispersion report %1 is not there: run the scenario "
                                    "first.")
@@ -667,13 +653,20 @@ void FUMIS4::ViewOutput()
 
 // ---- The run ----------------------------------------------------------------------------------
 
-void FUMIS4::StartRun()
+bool FUMIS4::StartRun()
 {
-    if (!core_.runScenario) {
-        ShowMessage(QStringLiteral("Running a scenario is not available in this build."));
-        return;
+    // A new run replaces the work files whatever its end.
+    lastEmissionSection_.reset();
+    const RunOutcome outcome = core_.runScenario(record_, context_.programFolder, *this);
+    if (!outcome.emissionSectionText.empty()) {
+        lastEmissionSection_ = outcome.emissionSectionText;
     }
-    core_.runScenario(record_, context_.programFolder, *this);
+    if (!outcome.completed) {
+        // The run's message has been shown; its empty, never shown output window goes, so
+        // that Save and Print say there is no output rather than write an empty report.
+        UnloadOutputWindow();
+    }
+    return outcome.completed;
 }
 
 void FUMIS4::BeginBusy()
@@ -708,7 +701,10 @@ void FUMIS4::EnsureInputWindowLoaded(InputWindow kind)
 void FUMIS4::ShowRunError(const std::string& message, std::int32_t helpContextId)
 {
     record_.HelpContextId = helpContextId;
+    // The box waits for the user: the normal pointer over it, the hourglass again after.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
     ShowMessage(FromStd(message));
+    QApplication::restoreOverrideCursor();
 }
 
 void FUMIS4::ShowReport(const std::string& reportText)

@@ -13,6 +13,8 @@
 #include <QPointer>
 
 #include <map>
+#include <optional>
+#include <string>
 
 class QAction;
 class QMdiArea;
@@ -49,8 +51,9 @@ public:
     OutputForm* Output() const;
     ViewForm* View() const;
 
-    // Every Run button calls this after storing its window's values and hiding it.
-    void StartRun();
+    // Every Run button calls this after storing its window's values and hiding it; true when
+    // the run completed and its report is shown.
+    bool StartRun();
 
     // Menu items.
     void FileNew();
@@ -124,6 +127,8 @@ private:
     std::map<InputWindow, InputFormFactory> inputFactories_;
     std::map<InputWindow, QPointer<InputForm>> inputWindows_;
     bool ending_ = false;
+    // The emission section of the last run while its work files are there (View/Emissions).
+    std::optional<std::string> lastEmissionSection_;
 
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;

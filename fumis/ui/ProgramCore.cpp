@@ -1,29 +1,64 @@
 #include "ui/ProgramCore.h"
 
-#include "scenario/FuelModelTable.h"
+#include "scenario/InputEchoes.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/WorkFiles.h"
 
 namespace fumis::ui {
 
+namespace programcore {
+
+std::string DeleteWorkFiles(const std::filesystem::path& folder)
+{
+    const FileStatus status = fumis::DeleteWorkFiles(folder);
+    return status.ok ? std::string() : status.message;
+}
+
+RunOutcome RunScenarioInFolder(
+    ScenarioRecord& record, const std::filesystem::path& folder, RunWindowSteps& windows)
+{
+    // The desktop program keeps every work file beside the engines, where View reads them.
+    return RunScenario(record, folder, folder, windows);
+}
+
+std::string InputEchoText(const ScenarioRecord& record)
+{
+    // The same sections, in the same order, as the head of a run's report.
+    std::string text;
+    if (record.CalcType == "ClassicFumis") {
+        AppendClassicEcho(record, text);
+    } else if (record.CalcType == "NewFumis") {
+        AppendNewEcho(record, text);
+    } else if (record.CalcType == "Tovak") {
+        AppendNewEcho(record, text);
+        AppendTovakEcho(record, text);
+        AppendIgnitionEcho(record, text);
+    }
+    AppendMetEcho(record, text);
+    AppendReceptorEcho(record, text);
+    return text;
+}
+
+std::optional<ScenarioFileProblem> ReadScenarioFile(
+    ScenarioRecord& record, const std::filesystem::path& path)
+{
+    const FileStatus status = fumis::ReadScenarioFile(path, record);
+    return status.ok ? std::nullopt
+                     : std::optional<ScenarioFileProblem>({ status.message, kHelpMainWindow });
+}
+
+std::optional<std::string> WriteScenarioFile(
+    const ScenarioRecord& record, const std::filesystem::path& path)
+{
+    const FileStatus status = fumis::WriteScenarioFile(record, path);
+    return status.ok ? std::nullopt : std::optional<std::string>(status.message);
+}
+
+} // namespace programcore
+
 ProgramCore WireProgramCore()
 {
-    ProgramCore core;
-    core.loadFuelModelTable = LoadFuelModelTable;
-    core.deleteWorkFiles = [](const std::filesystem::path& folder) {
-        const FileStatus status = DeleteWorkFiles(folder);
-        return status.ok ? std::string() : status.message;
-    };
-    core.readScenarioFile = [](ScenarioRecord& record, const std::filesystem::path& path) {
-        const FileStatus status = ReadScenarioFile(path, record);
-        return status.ok ? std::nullopt
-                         : std::optional<ScenarioFileProblem>({ status.message, kHelpMainWindow });
-    };
-    core.writeScenarioFile = [](const ScenarioRecord& record, const std::filesystem::path& path) {
-        const FileStatus status = WriteScenarioFile(record, path);
-        return status.ok ? std::nullopt : std::optional<std::string>(status.message);
-    };
-    return core;
+    return ProgramCore {};
 }
 
 } // namespace fumis::ui

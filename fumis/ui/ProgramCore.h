@@ -1,8 +1,7 @@
 #pragma once
 
-// The scenario operations the windows call: the core (fumis/scenario) does the work; the
-// program wires them in at start-up (WireProgramCore), tests may script them. An operation the
-// core does not provide yet makes its menu item say that it is not available, rather than fail.
+// The scenario operations the windows call. Each defaults to the core (fumis/scenario), which
+// does the work; a test may replace one with a scripted stand-in.
 
 #include "scenario/FuelModelTable.h"
 #include "scenario/RunScenario.h"
@@ -22,26 +21,33 @@ struct ScenarioFileProblem {
     std::int32_t helpContextId = 0;
 };
 
+namespace programcore {
+std::string DeleteWorkFiles(const std::filesystem::path& folder);
+RunOutcome RunScenarioInFolder(
+    ScenarioRecord& record, const std::filesystem::path& folder, RunWindowSteps& windows);
+std::string InputEchoText(const ScenarioRecord& record);
+std::optional<ScenarioFileProblem> ReadScenarioFile(
+    ScenarioRecord& record, const std::filesystem::path& path);
+std::optional<std::string> WriteScenarioFile(
+    const ScenarioRecord& record, const std::filesystem::path& path);
+} // namespace programcore
+
 struct ProgramCore {
     std::function<FuelModelTableLoad(ScenarioRecord&, const std::filesystem::path&)>
-        loadFuelModelTable;
+        loadFuelModelTable = LoadFuelModelTable;
     // Deletes the work and report files of an earlier run from the folder; a message naming
     // the files that could not be deleted, or empty.
-    std::function<std::string(const std::filesystem::path&)> deleteWorkFiles;
+    std::function<std::string(const std::filesystem::path&)> deleteWorkFiles
+        = programcore::DeleteWorkFiles;
     // RunScenario with the program folder as both the engine and the work folder.
     std::function<RunOutcome(ScenarioRecord&, const std::filesystem::path&, RunWindowSteps&)>
-        runScenario;
-    // The input sections of the report, as a run would start it (View/Input); CR LF lines.
-    std::function<std::string(ScenarioRecord&)> inputEchoText;
-    // The emission section read again from the work files (View/Emissions); nothing plus a
-    // message when they cannot be read.
-    std::function<std::optional<std::string>(
-        ScenarioRecord&, const std::filesystem::path&, std::string& message)>
-        emissionSectionText;
+        runScenario = programcore::RunScenarioInFolder;
+    // The input sections of the report, as a run starts it (View/Input); CR LF lines.
+    std::function<std::string(const ScenarioRecord&)> inputEchoText = programcore::InputEchoText;
     std::function<std::optional<ScenarioFileProblem>(ScenarioRecord&, const std::filesystem::path&)>
-        readScenarioFile;
+        readScenarioFile = programcore::ReadScenarioFile;
     std::function<std::optional<std::string>(const ScenarioRecord&, const std::filesystem::path&)>
-        writeScenarioFile;
+        writeScenarioFile = programcore::WriteScenarioFile;
 };
 
 // The operations as the core provides them to the program.

@@ -36,6 +36,7 @@ QFont ReportWindow::ReportFont()
     if (!QFontInfo(font).fixedPitch()) {
         font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPointSize(12);
+        font.setFixedPitch(true);
     }
     return font;
 }

@@ -6,6 +6,7 @@
 #include "ui/HelpViewer.h"
 #include "ui/ModalInteractions.h"
 #include "ui/ProgramCore.h"
+#include "ui/ScenarioRunForm.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -41,6 +42,12 @@ int main(int argc, char** argv)
             QCoreApplication::exit(0);
         },
         Qt::QueuedConnection);
+    // Until the input windows are part of the program, the scenario window starts the run.
+    mainWindow.RegisterInputWindow(
+        fumis::InputWindow::CalculationType, [&mainWindow](fumis::ui::ProgramContext& shared) {
+            return new fumis::ui::ScenarioRunForm(
+                shared.record, [&mainWindow] { return mainWindow.StartRun(); });
+        });
     if (!mainWindow.Load()) {
         return 1;
     }

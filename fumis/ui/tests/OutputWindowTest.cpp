@@ -86,11 +86,17 @@ TEST_F(OutputWindowTest, CancelledSaveDialogWritesNothing)
 
 TEST_F(OutputWindowTest, ViewEmissionsRemovesTheOutputWindowSoThereIsNothingToSave)
 {
-    core.emissionSectionText = [](ScenarioRecord&, const std::filesystem::path&, std::string&) {
-        return std::optional<std::string> { "EMISSIONS\r\n" };
+    core.runScenario = [](ScenarioRecord&, const std::filesystem::path&, RunWindowSteps& steps) {
+        RunOutcome outcome;
+        outcome.completed = true;
+        outcome.reportText = "echoes\r\nEMISSIONS\r\n";
+        outcome.emissionSectionText = "EMISSIONS\r\n";
+        steps.PrepareOutputWindow();
+        steps.ShowReport(outcome.reportText);
+        return outcome;
     };
     LoadMainWindow();
-    Run("report\r\n");
+    ASSERT_TRUE(window->StartRun());
     record.OutputFileName = InFolder("kept.lst").toStdString();
     Trigger("mnuViewEmissionsItem");
     EXPECT_EQ(window->Output(), nullptr);
@@ -102,20 +108,6 @@ TEST_F(OutputWindowTest, ViewEmissionsRemovesTheOutputWindowSoThereIsNothingToSa
     ASSERT_EQ(modal.errorMessages.size(), 1U);
     EXPECT_EQ(modal.errorMessages[0], QStringLiteral("There is no output to save"));
     EXPECT_FALSE(QFile::exists(InFolder("kept.lst")));
-}
-
-TEST_F(OutputWindowTest, ViewEmissionsWithoutResultsSaysSoInsteadOfFailing)
-{
-    core.emissionSectionText
-        = [](ScenarioRecord&, const std::filesystem::path&, std::string& message) {
-              message = "The file semis4.mls is missing";
-              return std::optional<std::string> {};
-          };
-    LoadMainWindow();
-    Trigger("mnuViewEmissionsItem");
-    ASSERT_EQ(modal.errorMessages.size(), 1U);
-    EXPECT_EQ(modal.errorMessages[0], QStringLiteral("The file semis4.mls is missing"));
-    EXPECT_EQ(window->View(), nullptr);
 }
 
 TEST_F(OutputWindowTest, ViewOutputShowsEachChosenReportOnceInOrder)
