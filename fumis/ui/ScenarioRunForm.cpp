@@ -22,8 +22,9 @@ ScenarioRunForm::ScenarioRunForm(ScenarioRecord& record, std::function<bool()> r
     description_->setWordWrap(true);
     description_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     runButton_->setObjectName(QStringLiteral("Run"));
-    auto* note = new QLabel(QStringLiteral("View/Input lists every input value the run uses. "
-                                           "File/Open reads another scenario file."),
+    auto* note = new QLabel(QStringLiteral("Run uses the scenario's values as they stand; after a "
+                                           "run, View/Input lists them. File/Open reads another "
+                                           "scenario file."),
         this);
     note->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
