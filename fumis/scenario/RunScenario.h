@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fumis {
 
@@ -28,6 +29,13 @@ public:
     virtual void EnsureInputWindowLoaded(InputWindow) { }
     // A message that ends the run; the help topic is the one the error box's Help opens.
     virtual void ShowRunError(const std::string& /*message*/, std::int32_t /*helpContextId*/) { }
+    // A message about part of the run (a dispersion report that is missing, a standards line
+    // that cannot be used) after which the run goes on. Shown in the error box unless the
+    // program says otherwise.
+    virtual void ShowRunWarning(const std::string& message, std::int32_t helpContextId)
+    {
+        ShowRunError(message, helpContextId);
+    }
     // The run finished: enable the output menus, hide the input windows with their Run buttons
     // shown, and show the report (CR LF line ends).
     virtual void ShowReport(const std::string& /*reportText*/) { }
@@ -38,6 +46,7 @@ struct RunOutcome {
     std::string reportText; // CR LF line ends, sections in report order
     std::string errorMessage; // set when !completed
     std::int32_t helpContextId = 0; // help topic for errorMessage
+    std::vector<std::string> warnings; // messages the run went on after, in order
 };
 
 // Runs the scenario in the record with the work files in `workFolder` (the program folder for

@@ -1,0 +1,236 @@
+#include "scenario/RunScenario.h"
+
+#include "scenario/DispersionReports.h"
+#include "scenario/DispersionWorkFiles.h"
+#include "scenario/EmissionReport.h"
+#include "scenario/EmissionSummaryRewrite.h"
+#include "scenario/EngineInputFile.h"
+#include "scenario/EngineLibraries.h"
+#include "scenario/EngineMessages.h"
+#include "scenario/InputEchoes.h"
+#include "scenario/Standards.h"
+#include "scenario/TextFiles.h"
+#include "scenario/TovakWorkFiles.h"
+#include "scenario/WorkFiles.h"
+
+#include <vector>
+
+namespace fumis {
+
+namespace {
+
+// Help topics of the windows whose input a run refuses.
+constexpr std::int32_t kHelpCalculationTypeForm = 40;
+constexpr std::int32_t kHelpNewInputForm = 101;
+
+enum class Method { Classic, New, Tovak };
+
+// A text an engine takes as a writable, zero-terminated buffer.
+std::vector<char> WritableText(const std::string& text)
+{
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back('\0');
+    return buffer;
+}
+
+std::int32_t TextLength(const std::vector<char>& buffer)
+{
+    return static_cast<std::int32_t>(buffer.size() - 1);
+}
+
+// One run: the report is built in `outcome`; every failure ends it through Fail.
+class Run {
+public:
+    Run(ScenarioRecord& record, const std::filesystem::path& programFolder,
+        const std::filesystem::path& workFolder, RunWindowSteps& windows)
+        : record_(record)
+        , programFolder_(programFolder)
+        , workFolder_(workFolder)
+        , windows_(windows)
+    {
+    }
+
+    RunOutcome Perform()
+    {
+        windows_.BeginBusy();
+        windows_.PrepareOutputWindow();
+        if (DoSteps()) {
+            outcome_.completed = true;
+            windows_.ShowReport(outcome_.reportText);
+        }
+        windows_.EndBusy();
+        return std::move(outcome_);
+    }
+
+private:
+    bool DoSteps()
+    {
+        Method method = Method::Classic;
+        if (record_.CalcType == "ClassicFumis") {
+            method = Method::Classic;
+        } else if (record_.CalcType == "NewFumis") {
+            method = Method::New;
+        } else if (record_.CalcType == "Tovak") {
+            method = Method::Tovak;
+        } else {
+            return Fail("No input type", kHelpCalculationTypeForm);
+        }
+        // The production engine's summary has no pile-burn form: refused before any file
+        // is written.
+        if (method == Method::Tovak && record_.BurnType == "PILED") {
+            return Fail(
+                "The Tovak production model handles broadcast burns only.", kHelpNewInputForm);
+        }
+        return MethodInput(method) && WeatherAndReceptors() && Emissions(method) && Dispersion();
+    }
+
+    bool MethodInput(Method method)
+    {
+        if (method == Method::Classic) {
+            windows_.EnsureInputWindowLoaded(InputWindow::Classic);
+            AppendSection(AppendClassicEcho);
+            return Check(WriteClassicEngineInput(record_, workFolder_));
+        }
+        windows_.EnsureInputWindowLoaded(InputWindow::New);
+        AppendSection(AppendNewEcho);
+        if (!Check(WriteNewEngineInput(record_, workFolder_))) {
+            return false;
+        }
+        if (method == Method::Tovak) {
+            windows_.EnsureInputWindowLoaded(InputWindow::TovakSite);
+            AppendSection(AppendTovakEcho);
+            windows_.EnsureInputWindowLoaded(InputWindow::TovakIgnition);
+            AppendSection(AppendIgnitionEcho);
+            return Check(WriteTovakWorkFiles(record_, workFolder_));
+        }
+        return true;
+    }
+
+    bool WeatherAndReceptors()
+    {
+        windows_.EnsureInputWindowLoaded(InputWindow::Met);
+        AppendSection(AppendMetEcho);
+        if (!Check(WriteMetWorkFile(record_, workFolder_))) {
+            return false;
+        }
+        windows_.EnsureInputWindowLoaded(InputWindow::Receptor);
+        AppendSection(AppendReceptorEcho);
+        return Check(WriteReceptorWorkFile(record_, workFolder_));
+    }
+
+    bool Emissions(Method method)
+    {
+        std::vector<char> folder = WritableText(workFolder_.string());
+        std::string section;
+        if (method == Method::Tovak) {
+            const BoundEntry<TovakrunEntry> tovakrun = BindTovakrun(programFolder_);
+            if (!tovakrun) {
+                return Fail(tovakrun.message, kHelpMainWindow);
+            }
+            const std::int32_t result = tovakrun.entry(folder.data(), TextLength(folder));
+            if (const auto message = DescribeProductionEngineResult(result)) {
+                return Fail(*message, kHelpMainWindow);
+            }
+            if (!ReadEmissionReport(section)) {
+                return false;
+            }
+            if (!Check(RewriteEmissionSummary(record_, workFolder_))
+                || !Check(AppendFileText(
+                    FindFileIgnoringCase(workFolder_, workfiles::kProductionTable), section))) {
+                return false;
+            }
+        } else {
+            const BoundEntry<CalcerEntry> calcer = BindCalcer(programFolder_);
+            if (!calcer) {
+                return Fail(calcer.message, kHelpMainWindow);
+            }
+            std::vector<char> calcType = WritableText(record_.CalcType);
+            const std::int32_t result = calcer.entry(
+                calcType.data(), folder.data(), TextLength(calcType), TextLength(folder));
+            record_.CalcType = calcType.data();
+            if (const auto message = DescribeEmissionEngineResult(result)) {
+                return Fail(*message, kHelpMainWindow);
+            }
+            if (!ReadEmissionReport(section)) {
+                return false;
+            }
+        }
+        outcome_.reportText += section;
+        return true;
+    }
+
+    bool ReadEmissionReport(std::string& section)
+    {
+        const EmissionReportOutcome read = AppendEmissionReport(record_, workFolder_, section);
+        if (!read) {
+            return Fail(read.message, kHelpMainWindow);
+        }
+        return true;
+    }
+
+    bool Dispersion()
+    {
+        const bool needsComponent = IsSet(record_.CompareToTSP) || IsSet(record_.CompareToPM10)
+            || IsSet(record_.CompareToPM25) || IsSet(record_.CompareToLocal)
+            || record_.ReceptorCount > 0;
+        if (!needsComponent) {
+            return true;
+        }
+        const BoundEntry<CalcEntry> calc = BindCalc(programFolder_);
+        if (!calc) {
+            return Fail(calc.message, kHelpMainWindow);
+        }
+        const StandardsReading standards = ReadFixedStandards(workFolder_);
+        for (const std::string& problem : standards.problems) {
+            Warn(problem);
+        }
+        const std::vector<std::string> missing = AppendDispersionReports(
+            record_, workFolder_, standards.standards, calc.entry, outcome_.reportText);
+        for (const std::string& message : missing) {
+            Warn(message);
+        }
+        return true;
+    }
+
+    template <typename Echo> void AppendSection(Echo echo)
+    {
+        std::string section;
+        echo(record_, section);
+        outcome_.reportText += section;
+    }
+
+    bool Check(const FileStatus& status)
+    {
+        return status ? true : Fail(status.message, kHelpMainWindow);
+    }
+
+    bool Fail(const std::string& message, std::int32_t helpContextId)
+    {
+        outcome_.errorMessage = message;
+        outcome_.helpContextId = helpContextId;
+        windows_.ShowRunError(message, helpContextId);
+        return false;
+    }
+
+    void Warn(const std::string& message)
+    {
+        outcome_.warnings.push_back(message);
+        windows_.ShowRunWarning(message, kHelpMainWindow);
+    }
+
+    ScenarioRecord& record_;
+    const std::filesystem::path& programFolder_;
+    const std::filesystem::path& workFolder_;
+    RunWindowSteps& windows_;
+    RunOutcome outcome_;
+};
+
+} // namespace
+
+RunOutcome RunScenario(ScenarioRecord& record, const std::filesystem::path& programFolder,
+    const std::filesystem::path& workFolder, RunWindowSteps& windows)
+{
+    return Run(record, programFolder, workFolder, windows).Perform();
+}
+
+} // namespace fumis

@@ -1,0 +1,739 @@
+#include "ui/FUMIS4.h"
+
+#include "scenario/TextFiles.h"
+#include "scenario/WorkFiles.h"
+#include "ui/ContextHelp.h"
+#include "ui/EditCommands.h"
+#include "ui/ErrorForm.h"
+#include "ui/FumisStart.h"
+#include "ui/ModalInteractions.h"
+#include "ui/OutputForm.h"
+#include "ui/ReportPrinting.h"
+#include "ui/Twips.h"
+#include "ui/ViewForm.h"
+#include "ui/frmAbout.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrinter>
+
+namespace fumis::ui {
+
+namespace {
+
+const QStringList kReportFilters
+    = { QStringLiteral("All files (*)"), QStringLiteral("FUMIS files (*.lst)") };
+const QStringList kScenarioFilters
+    = { QStringLiteral("All files (*)"), QStringLiteral("FUMIS files (*.fu4)") };
+
+// Unload order of the input windows when the program closes them all.
+constexpr InputWindow kInputUnloadOrder[]
+    = { InputWindow::Receptor, InputWindow::Met, InputWindow::New, InputWindow::Classic,
+          InputWindow::TovakSite, InputWindow::TovakIgnition, InputWindow::CalculationType };
+
+// The dispersion reports View/Output shows, in order, with the choice each depends on.
+struct DispersionReport {
+    std::string_view fileName;
+    bool (*chosen)(const ScenarioRecord&);
+};
+const DispersionReport kDispersionReports[] = {
+    { workfiles::kReportTSP, [](const ScenarioRecord& r) { return IsSet(r.CompareToTSP); } },
+    { workfiles::kReportPM10, [](const ScenarioRecord& r) { return IsSet(r.CompareToPM10); } },
+    { workfiles::kReportPM25, [](const ScenarioRecord& r) { return IsSet(r.CompareToPM25); } },
+    { workfiles::kReportLocalStandard,
+        [](const ScenarioRecord& r) { return IsSet(r.CompareToLocal); } },
+    { workfiles::kReportVisibility, [](const ScenarioRecord& r) { return r.ReceptorCount > 0; } },
+};
+
+QString FromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::filesystem::path ToPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdString());
+}
+
+} // namespace
+
+FUMIS4::FUMIS4(ProgramContext& context, ProgramCore& core)
+    : context_(context)
+    , record_(context.record)
+    , core_(core)
+    , mdi_(new QMdiArea(this))
+    , contextHelp_(new ContextHelp(context.help, this))
+    , start_(nullptr)
+{
+    setObjectName(QStringLiteral("FUMIS4"));
+    setWindowTitle(QStringLiteral("FUMIS 4.1"));
+    ApplyWindowBackground(*this);
+    mdi_->setObjectName(QStringLiteral("mdiArea"));
+    mdi_->setBackground(kWindowBackground);
+    setCentralWidget(mdi_);
+    setGeometry(TwipsToPixels(*this, 60), TwipsToPixels(*this, 504), TwipsToPixels(*this, 7404),
+        TwipsToPixels(*this, 5160));
+    contextHelp_->Attach(*mdi_->viewport(), kHelpMainWindow);
+    contextHelp_->Attach(*this, kHelpMainWindow);
+    CreateMenus();
+    context_.mainWindow = this;
+}
+
+FUMIS4::~FUMIS4()
+{
+    if (context_.mainWindow == this) {
+        context_.mainWindow = nullptr;
+    }
+    record_.MainWindowLoaded = kFalse;
+}
+
+void FUMIS4::CreateMenus()
+{
+    auto item = [this](QMenu* menu, const QString& caption, const char* name, auto handler) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    auto menu = [this](QMenu* parent, const QString& caption, const char* name) {
+        QMenu* created = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+        created->setObjectName(QString::fromLatin1(name));
+        created->menuAction()->setObjectName(QString::fromLatin1(name));
+        return created;
+    };
+
+    fileMenu_ = menu(nullptr, QStringLiteral("File"), "mnuFile");
+    item(fileMenu_, QStringLiteral("New..."), "mnuNewItem", &FUMIS4::FileNew);
+    item(fileMenu_, QStringLiteral("Open..."), "mnuOpenItem", &FUMIS4::FileOpen);
+    closeItem_ = item(fileMenu_, QStringLiteral("Close"), "mnuCloseItem", &FUMIS4::FileClose);
+    saveMenu_ = menu(fileMenu_, QStringLiteral("Save"), "mnuSaveItem");
+    saveInputItem_ = item(saveMenu_, QStringLiteral("Input"), "mnuSaveInput", &FUMIS4::SaveInput);
+    saveOutputItem_
+        = item(saveMenu_, QStringLiteral("Output"), "mnuSaveOutput", &FUMIS4::SaveOutput);
+    saveAsMenu_ = menu(fileMenu_, QStringLiteral("SaveAs..."), "mnuSaveAsItem");
+    saveAsInputItem_
+        = item(saveAsMenu_, QStringLiteral("Input"), "mnuSaveAsInput", &FUMIS4::SaveAsInput);
+    saveAsOutputItem_
+        = item(saveAsMenu_, QStringLiteral("Output"), "mnuSaveAsOutput", &FUMIS4::SaveAsOutput);
+    pageSetupItem_ = fileMenu_->addAction(QStringLiteral("PageSetup"));
+    pageSetupItem_->setObjectName(QStringLiteral("mnuPageSetupItem"));
+    printItem_ = item(fileMenu_, QStringLiteral("Print"), "mnuPrintItem", &FUMIS4::PrintReport);
+    item(fileMenu_, QStringLiteral("Quit"), "mnuQuitItem", &FUMIS4::FileQuit);
+
+    editMenu_ = menu(nullptr, QStringLiteral("Edit"), "mnuEdit");
+    QAction* undo = editMenu_->addAction(QStringLiteral("Undo"));
+    undo->setObjectName(QStringLiteral("mnuUndoItem"));
+    undo->setEnabled(false);
+    item(editMenu_, QStringLiteral("Cut"), "mnuCutItem", [this] { Edit(EditCommand::Cut); });
+    item(editMenu_, QStringLiteral("Copy"), "mnuCopyItem", [this] { Edit(EditCommand::Copy); });
+    item(editMenu_, QStringLiteral("Paste"), "mnuPasteItem", [this] { Edit(EditCommand::Paste); });
+    item(editMenu_, QStringLiteral("Clear"), "mnuClearItem", [this] { Edit(EditCommand::Clear); });
+
+    modifyMenu_ = menu(nullptr, QStringLiteral("Modify"), "mnuModify");
+    item(modifyMenu_, QStringLiteral("Info"), "mnuInfoItem", &FUMIS4::ModifyInfo);
+    item(modifyMenu_, QStringLiteral("FUMISInput"), "mnuFUMISInputItem", &FUMIS4::ModifyFumisInput);
+    item(modifyMenu_, QStringLiteral("Met"), "mnuMetItem", &FUMIS4::ModifyMet);
+    item(modifyMenu_, QStringLiteral("Receptors"), "mnuReceptorsItem", &FUMIS4::ModifyReceptors);
+
+    viewMenu_ = menu(nullptr, QStringLiteral("View"), "mnuView");
+    item(viewMenu_, QStringLiteral("Input"), "mnuViewInputItem", &FUMIS4::ViewInput);
+    item(viewMenu_, QStringLiteral("Emissions"), "mnuViewEmissionsItem", &FUMIS4::ViewEmissions);
+    item(viewMenu_, QStringLiteral("Output"), "mnuViewOutputItem", &FUMIS4::ViewOutput);
+
+    helpMenu_ = menu(nullptr, QStringLiteral("Help"), "mnuHelp");
+    item(helpMenu_, QStringLiteral("About..."), "mnuAboutItem", [this] { ShowAboutBox(context_); });
+    item(helpMenu_, QStringLiteral("FUMIS Help"), "mnuHelpItem",
+        [this] { context_.help.ShowDefaultTopic(); });
+    item(helpMenu_, QStringLiteral("Help Contents"), "mnuContentsItem",
+        [this] { context_.help.ShowContents(); });
+}
+
+// ---- Menu states ------------------------------------------------------------------------------
+
+void FUMIS4::SetSaveMenusEnabled(bool enabled)
+{
+    for (QAction* action : { saveMenu_->menuAction(), saveAsMenu_->menuAction(), saveInputItem_,
+             saveOutputItem_, saveAsInputItem_, saveAsOutputItem_ }) {
+        action->setEnabled(enabled);
+    }
+}
+
+void FUMIS4::SetStartupMenus()
+{
+    fileMenu_->menuAction()->setEnabled(true);
+    closeItem_->setEnabled(false);
+    SetSaveMenusEnabled(false);
+    pageSetupItem_->setEnabled(false);
+    printItem_->setEnabled(false);
+    editMenu_->menuAction()->setEnabled(false);
+    modifyMenu_->menuAction()->setEnabled(false);
+    viewMenu_->menuAction()->setEnabled(false);
+    helpMenu_->menuAction()->setEnabled(true);
+}
+
+void FUMIS4::SetOutputMenusAfterRun()
+{
+    pageSetupItem_->setEnabled(false);
+    printItem_->setEnabled(true);
+    SetSaveMenusEnabled(true);
+    modifyMenu_->menuAction()->setEnabled(true);
+    editMenu_->menuAction()->setEnabled(true);
+    viewMenu_->menuAction()->setEnabled(true);
+}
+
+// ---- Start-up and ending ----------------------------------------------------------------------
+
+bool FUMIS4::Load()
+{
+    PrepareRecordAtStartup(record_);
+    SetStartupMenus();
+    start_ = new FumisStart(record_, mdi_->viewport());
+    start_->lower();
+    start_->show();
+    if (core_.loadFuelModelTable) {
+        const FuelModelTableLoad load = core_.loadFuelModelTable(record_, context_.programFolder);
+        if (load.status != FuelModelTableStatus::Loaded) {
+            record_.HelpContextId = kHelpMissingFile;
+            ShowMessage(FromStd(load.message));
+            CloseAllWindows();
+            return false;
+        }
+    }
+    record_.MainWindowLoaded = kTrue;
+    return true;
+}
+
+void FUMIS4::CloseAllWindows()
+{
+    if (ending_) {
+        return;
+    }
+    ending_ = true;
+    UnloadOutputWindow();
+    UnloadViewWindow();
+    UnloadInputWindows();
+    delete start_;
+    start_ = nullptr;
+    record_.MainWindowLoaded = kFalse;
+    close();
+    emit ProgramEnded();
+}
+
+void FUMIS4::closeEvent(QCloseEvent* event)
+{
+    // Closing the frame is Quit: no save question, every window unloaded in order.
+    CloseAllWindows();
+    event->accept();
+}
+
+void FUMIS4::FileQuit()
+{
+    CloseAllWindows();
+}
+
+void FUMIS4::ShowMessage(const QString& message)
+{
+    ShowErrorBox(context_, message);
+}
+
+OutputForm* FUMIS4::Output() const
+{
+    return output_.data();
+}
+
+ViewForm* FUMIS4::View() const
+{
+    return view_.data();
+}
+
+// ---- Child windows ----------------------------------------------------------------------------
+
+QMdiSubWindow* FUMIS4::AddChild(QWidget* window)
+{
+    QMdiSubWindow* sub = mdi_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(window->windowTitle());
+    sub->hide();
+    return sub;
+}
+
+void FUMIS4::UnloadOutputWindow()
+{
+    if (output_) {
+        delete output_->parentWidget(); // its sub-window, and with it the form
+        if (start_ != nullptr) {
+            start_->SetBusy(false);
+        }
+    }
+}
+
+void FUMIS4::UnloadViewWindow()
+{
+    if (view_) {
+        delete view_->parentWidget();
+        if (start_ != nullptr) {
+            start_->SetBusy(false);
+        }
+    }
+}
+
+ViewForm& FUMIS4::LoadViewWindow()
+{
+    UnloadViewWindow();
+    view_ = new ViewForm(record_);
+    AddChild(view_);
+    return *view_;
+}
+
+void FUMIS4::ShowViewWindow()
+{
+    view_->parentWidget()->showMaximized();
+    mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view_->parentWidget()));
+}
+
+void FUMIS4::RegisterInputWindow(InputWindow kind, InputFormFactory factory)
+{
+    inputFactories_[kind] = std::move(factory);
+}
+
+InputForm* FUMIS4::LoadedInputWindow(InputWindow kind) const
+{
+    const auto found = inputWindows_.find(kind);
+    return found == inputWindows_.end() ? nullptr : found->second.data();
+}
+
+InputForm* FUMIS4::LoadInputWindow(InputWindow kind)
+{
+    if (InputForm* loaded = LoadedInputWindow(kind)) {
+        return loaded;
+    }
+    const auto factory = inputFactories_.find(kind);
+    if (factory == inputFactories_.end()) {
+        return nullptr;
+    }
+    InputForm* form = factory->second(context_);
+    if (form == nullptr) {
+        return nullptr;
+    }
+    AddChild(form);
+    inputWindows_[kind] = form;
+    return form;
+}
+
+bool FUMIS4::RefreshOrLoadInputWindow(InputWindow kind)
+{
+    if (InputForm* loaded = LoadedInputWindow(kind)) {
+        return loaded->Refresh();
+    }
+    LoadInputWindow(kind);
+    return !IsSet(record_.LoadFailed);
+}
+
+void FUMIS4::ShowInputWindow(InputWindow kind)
+{
+    if (InputForm* form = LoadedInputWindow(kind)) {
+        form->parentWidget()->show();
+        form->show();
+        mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+    }
+}
+
+void FUMIS4::UnloadInputWindow(InputWindow kind)
+{
+    if (InputForm* form = LoadedInputWindow(kind)) {
+        delete form->parentWidget();
+    }
+    inputWindows_.erase(kind);
+}
+
+void FUMIS4::UnloadInputWindows()
+{
+    for (const InputWindow kind : kInputUnloadOrder) {
+        UnloadInputWindow(kind);
+    }
+}
+
+void FUMIS4::ShowCalculationTypeForm()
+{
+    if (InputForm* form = LoadInputWindow(InputWindow::CalculationType)) {
+        form->parentWidget()->move(TwipsToPixels(*this, 1500), TwipsToPixels(*this, 500));
+        ShowInputWindow(InputWindow::CalculationType);
+    }
+}
+
+// ---- File -------------------------------------------------------------------------------------
+
+void FUMIS4::DeleteWorkFiles()
+{
+    if (!core_.deleteWorkFiles) {
+        return;
+    }
+    if (const std::string problem = core_.deleteWorkFiles(context_.programFolder);
+        !problem.empty()) {
+        ShowMessage(FromStd(problem));
+    }
+}
+
+void FUMIS4::FileNew()
+{
+    UnloadOutputWindow();
+    editMenu_->menuAction()->setEnabled(false);
+    start_->repaint();
+    DeleteWorkFiles();
+    if (IsSet(record_.ScenarioOpen)) {
+        FileClose();
+    }
+    closeItem_->setEnabled(true);
+    SetScenarioDefaults(record_);
+    start_->SetTextsVisible(false);
+    ShowCalculationTypeForm();
+    record_.ScenarioOpen = kTrue;
+}
+
+void FUMIS4::FileClose()
+{
+    if (context_.modal.AskYesNo(this,
+            QStringLiteral("Do you want to save the current input "
+                           "information?"))
+        == Answer::Yes) {
+        SaveAsInput();
+    }
+    UnloadOutputWindow();
+    UnloadViewWindow();
+    UnloadInputWindows();
+    SetStartupMenus();
+    start_->SetTextsVisible(true);
+    start_->show();
+    record_.ScenarioOpen = kFalse;
+}
+
+void FUMIS4::FileOpen()
+{
+    DeleteWorkFiles();
+    if (IsSet(record_.ScenarioOpen)) {
+        FileClose();
+    }
+    const auto chosen = context_.modal.ChooseFileToOpen(
+        this, { QStringLiteral("Open"), kScenarioFilters, kScenarioFilters.at(1), QString() });
+    if (!chosen) {
+        return;
+    }
+    record_.InputFileName = chosen->toStdString();
+    if (!core_.readScenarioFile) {
+        ShowMessage(QStringLiteral("Opening scenario files is not available in this build."));
+        return;
+    }
+    record_.LoadFailed = kFalse;
+    if (const auto problem = core_.readScenarioFile(record_, ToPath(*chosen))) {
+        record_.HelpContextId = problem->helpContextId;
+        ShowMessage(FromStd(problem->message));
+        UnloadInputWindows();
+        record_.LoadFailed = kTrue;
+        return;
+    }
+    // The windows that exist show what was read.
+    for (const auto& [kind, form] : inputWindows_) {
+        if (form && !form->Refresh()) {
+            return;
+        }
+    }
+    SetSaveMenusEnabled(true);
+    modifyMenu_->menuAction()->setEnabled(true);
+    viewMenu_->menuAction()->setEnabled(true);
+    // An opened scenario can be closed like a new one.
+    closeItem_->setEnabled(true);
+    record_.ScenarioOpen = kTrue;
+    start_->SetTextsVisible(false);
+    ShowCalculationTypeForm();
+}
+
+void FUMIS4::SaveInput()
+{
+    if (record_.InputFileName.empty()) {
+        SaveAsInput();
+        return;
+    }
+    if (!core_.writeScenarioFile) {
+        ShowMessage(QStringLiteral("Saving scenario files is not available in this build."));
+        return;
+    }
+    if (const auto problem = core_.writeScenarioFile(record_, record_.InputFileName)) {
+        ShowMessage(FromStd(*problem));
+    }
+}
+
+void FUMIS4::SaveAsInput()
+{
+    const auto chosen = context_.modal.ChooseFileToSave(this,
+        { QStringLiteral("Save Input"), kScenarioFilters, kScenarioFilters.at(1),
+            FromStd(record_.InputFileName) });
+    if (!chosen) {
+        return;
+    }
+    record_.InputFileName = chosen->toStdString();
+    SaveInput();
+}
+
+void FUMIS4::WriteReportFile()
+{
+    if (!output_) {
+        ShowMessage(QStringLiteral("There is no output to save"));
+        return;
+    }
+    // Single-byte text, the report followed by one CR LF; the old file is replaced only once
+    // the new one is complete.
+    const std::string content = ReportTextToBytes(output_->Text()) + std::string(kLineEnd);
+    if (const FileStatus status = WriteTextFile(record_.OutputFileName, content); !status) {
+        ShowMessage(FromStd(status.message));
+    }
+}
+
+void FUMIS4::SaveOutput()
+{
+    if (record_.OutputFileName.empty()) {
+        SaveAsOutput();
+        return;
+    }
+    WriteReportFile();
+}
+
+void FUMIS4::SaveAsOutput()
+{
+    const auto chosen = context_.modal.ChooseFileToSave(this,
+        { QStringLiteral("Save Output"), kReportFilters, kReportFilters.at(1),
+            FromStd(record_.OutputFileName) });
+    if (!chosen) {
+        return;
+    }
+    record_.OutputFileName = chosen->toStdString();
+    WriteReportFile();
+}
+
+void FUMIS4::PrintReport()
+{
+    if (!output_) {
+        ShowMessage(QStringLiteral("There is no output to print"));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("FUMIS Output"));
+    if (!context_.modal.ChoosePrinter(this, printer)) {
+        return;
+    }
+    PrintReportOnPrinter(output_->Text(), printer);
+}
+
+// ---- Edit and Modify --------------------------------------------------------------------------
+
+void FUMIS4::Edit(EditCommand command)
+{
+    ApplyEditCommand(command, QApplication::focusWidget());
+}
+
+void FUMIS4::BeginModify()
+{
+    UnloadOutputWindow();
+    start_->repaint();
+}
+
+void FUMIS4::ModifyInfo()
+{
+    BeginModify();
+    editMenu_->menuAction()->setEnabled(false);
+    start_->show();
+    if (!RefreshOrLoadInputWindow(InputWindow::CalculationType)) {
+        return;
+    }
+    ShowInputWindow(InputWindow::CalculationType);
+}
+
+void FUMIS4::ModifyFumisInput()
+{
+    BeginModify();
+    editMenu_->menuAction()->setEnabled(false);
+    const std::string& type = record_.CalcType;
+    if (type == "ClassicFumis") {
+        for (const auto other :
+            { InputWindow::New, InputWindow::TovakSite, InputWindow::TovakIgnition }) {
+            UnloadInputWindow(other);
+        }
+        if (RefreshOrLoadInputWindow(InputWindow::Classic)) {
+            ShowInputWindow(InputWindow::Classic);
+        }
+    } else if (type == "NewFumis") {
+        for (const auto other :
+            { InputWindow::Classic, InputWindow::TovakSite, InputWindow::TovakIgnition }) {
+            UnloadInputWindow(other);
+        }
+        if (RefreshOrLoadInputWindow(InputWindow::New)) {
+            ShowInputWindow(InputWindow::New);
+        }
+    } else if (type == "Tovak") {
+        UnloadInputWindow(InputWindow::Classic);
+        for (const auto kind :
+            { InputWindow::New, InputWindow::TovakSite, InputWindow::TovakIgnition }) {
+            if (!RefreshOrLoadInputWindow(kind)) {
+                return;
+            }
+        }
+        ShowInputWindow(InputWindow::New);
+    }
+}
+
+void FUMIS4::ModifyMet()
+{
+    BeginModify();
+    editMenu_->menuAction()->setEnabled(false);
+    if (RefreshOrLoadInputWindow(InputWindow::Met)) {
+        ShowInputWindow(InputWindow::Met);
+    }
+}
+
+void FUMIS4::ModifyReceptors()
+{
+    BeginModify();
+    editMenu_->menuAction()->setEnabled(true);
+    if (RefreshOrLoadInputWindow(InputWindow::Receptor)) {
+        ShowInputWindow(InputWindow::Receptor);
+    }
+}
+
+// ---- View -------------------------------------------------------------------------------------
+
+void FUMIS4::ViewInput()
+{
+    if (!core_.inputEchoText) {
+        ShowMessage(QStringLiteral("Viewing the input is not available in this build."));
+        return;
+    }
+    ViewForm& view = LoadViewWindow();
+    view.AppendText(ReportTextFromBytes(core_.inputEchoText(record_)));
+    ShowViewWindow();
+}
+
+void FUMIS4::ViewEmissions()
+{
+    UnloadOutputWindow();
+    UnloadViewWindow();
+    if (!core_.emissionSectionText) {
+        ShowMessage(QStringLiteral("Viewing the emissions is not available in this build."));
+        return;
+    }
+    std::string message;
+    const auto section = core_.emissionSectionText(record_, context_.programFolder, message);
+    if (!section) {
+        ShowMessage(message.empty()
+                ? QStringLiteral("There are no emission results to view: run the scenario first.")
+                : FromStd(message));
+        return;
+    }
+    ViewForm& view = LoadViewWindow();
+    view.AppendText(QStringLiteral(" ") + ReportTextFromBytes(*section));
+    ShowViewWindow();
+}
+
+void FUMIS4::ViewOutput()
+{
+    UnloadViewWindow();
+    std::string text;
+    QStringList missing;
+    for (const DispersionReport& report : kDispersionReports) {
+        if (!report.chosen(record_)) {
+            continue;
+        }
+        const auto path = FindFileIgnoringCase(context_.programFolder, report.fileName);
+        if (!AppendFileText(path, text)) {
+            missing << QString::fromLatin1(
+                report.fileName.data(), static_cast<qsizetype>(report.fileName.size()));
+        }
+    }
+    if (!missing.isEmpty()) {
+        ShowMessage(QStringLiteral("The dispersion report %1 is not there: run the scenario "
+                                   "first.")
+                        .arg(missing.join(QStringLiteral(", "))));
+        if (text.empty()) {
+            return;
+        }
+    }
+    ViewForm& view = LoadViewWindow();
+    view.AppendText(ReportTextFromBytes(text));
+    editMenu_->menuAction()->setEnabled(true);
+    ShowViewWindow();
+}
+
+// ---- The run ----------------------------------------------------------------------------------
+
+void FUMIS4::StartRun()
+{
+    if (!core_.runScenario) {
+        ShowMessage(QStringLiteral("Running a scenario is not available in this build."));
+        return;
+    }
+    core_.runScenario(record_, context_.programFolder, *this);
+}
+
+void FUMIS4::BeginBusy()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    start_->SetBusy(true);
+}
+
+void FUMIS4::EndBusy()
+{
+    start_->SetBusy(false);
+    while (QApplication::overrideCursor() != nullptr) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void FUMIS4::PrepareOutputWindow()
+{
+    UnloadOutputWindow();
+    UnloadViewWindow();
+    output_ = new OutputForm(record_);
+    AddChild(output_);
+}
+
+void FUMIS4::EnsureInputWindowLoaded(InputWindow kind)
+{
+    if (InputForm* form = LoadInputWindow(kind)) {
+        form->parentWidget()->hide();
+    }
+}
+
+void FUMIS4::ShowRunError(const std::string& message, std::int32_t helpContextId)
+{
+    record_.HelpContextId = helpContextId;
+    ShowMessage(FromStd(message));
+}
+
+void FUMIS4::ShowReport(const std::string& reportText)
+{
+    SetOutputMenusAfterRun();
+    // The input windows stay loaded but hidden, each with its Run button, for Modify.
+    if (InputForm* calculationType = LoadInputWindow(InputWindow::CalculationType)) {
+        calculationType->SetRunButtonVisible(true);
+        calculationType->parentWidget()->hide();
+    }
+    for (const auto kind : { InputWindow::Classic, InputWindow::New, InputWindow::TovakSite,
+             InputWindow::TovakIgnition, InputWindow::Met }) {
+        if (InputForm* form = LoadedInputWindow(kind)) {
+            form->SetRunButtonVisible(true);
+            form->parentWidget()->hide();
+        }
+    }
+    if (!output_) {
+        PrepareOutputWindow();
+    }
+    output_->SetText(ReportTextFromBytes(reportText));
+    output_->Page().setVisible(true);
+    output_->parentWidget()->showMaximized();
+    mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(output_->parentWidget()));
+    start_->SetBusy(false);
+}
+
+} // namespace fumis::ui

@@ -1,0 +1,144 @@
+#pragma once
+
+// The main window: a multiple-document frame holding the start screen in its background and
+// every other window as a child; its menus; start-up, New, Close and Quit; the Edit, Modify,
+// View and Help items; saving and printing the report; and the window half of a run.
+
+#include "scenario/RunScenario.h"
+#include "ui/InputForm.h"
+#include "ui/ProgramContext.h"
+#include "ui/ProgramCore.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace fumis::ui {
+
+class ContextHelp;
+class FumisStart;
+class OutputForm;
+class ViewForm;
+enum class EditCommand;
+
+class FUMIS4 final : public QMainWindow, public RunWindowSteps {
+    Q_OBJECT
+public:
+    FUMIS4(ProgramContext& context, ProgramCore& core);
+    ~FUMIS4() override;
+    FUMIS4(const FUMIS4&) = delete;
+    FUMIS4& operator=(const FUMIS4&) = delete;
+
+    // The main window's load: record tables and defaults, start-up menus, the fuel-model
+    // table. False when the program cannot go on (the message has been shown and every window
+    // closed); the caller then ends the program.
+    bool Load();
+
+    // Input windows register here as they are added to the program.
+    void RegisterInputWindow(InputWindow kind, InputFormFactory factory);
+    InputForm* LoadedInputWindow(InputWindow kind) const;
+
+    FumisStart& StartScreen() { return *start_; }
+    ContextHelp& Help() { return *contextHelp_; }
+    OutputForm* Output() const;
+    ViewForm* View() const;
+
+    // Every Run button calls this after storing its window's values and hiding it.
+    void StartRun();
+
+    // Menu items.
+    void FileNew();
+    void FileOpen();
+    void FileClose();
+    void FileQuit();
+    void SaveInput();
+    void SaveAsInput();
+    void SaveOutput();
+    void SaveAsOutput();
+    void PrintReport();
+    void Edit(EditCommand command);
+    void ModifyInfo();
+    void ModifyFumisInput();
+    void ModifyMet();
+    void ModifyReceptors();
+    void ViewInput();
+    void ViewEmissions();
+    void ViewOutput();
+
+    // Unloads every loaded window in order, the main window last, and ends the program.
+    void CloseAllWindows();
+
+    // The window half of a run.
+    void BeginBusy() override;
+    void EndBusy() override;
+    void PrepareOutputWindow() override;
+    void EnsureInputWindowLoaded(InputWindow kind) override;
+    void ShowRunError(const std::string& message, std::int32_t helpContextId) override;
+    void ShowReport(const std::string& reportText) override;
+
+signals:
+    // The program is to end (start-up failure, Quit, the frame closed).
+    void ProgramEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateMenus();
+    void SetStartupMenus();
+    void SetSaveMenusEnabled(bool enabled);
+    void SetOutputMenusAfterRun();
+    void ShowMessage(const QString& message);
+    void DeleteWorkFiles();
+
+    // Writes the report of the output window to OutputFileName.
+    void WriteReportFile();
+
+    QMdiSubWindow* AddChild(QWidget* window);
+    void UnloadOutputWindow();
+    void UnloadViewWindow();
+    ViewForm& LoadViewWindow();
+    void ShowViewWindow();
+    InputForm* LoadInputWindow(InputWindow kind);
+    bool RefreshOrLoadInputWindow(InputWindow kind);
+    void ShowInputWindow(InputWindow kind);
+    void UnloadInputWindow(InputWindow kind);
+    void UnloadInputWindows();
+    void BeginModify();
+    void ShowCalculationTypeForm();
+
+    ProgramContext& context_;
+    ScenarioRecord& record_;
+    ProgramCore& core_;
+    QMdiArea* mdi_;
+    ContextHelp* contextHelp_;
+    FumisStart* start_;
+    QPointer<OutputForm> output_;
+    QPointer<ViewForm> view_;
+    std::map<InputWindow, InputFormFactory> inputFactories_;
+    std::map<InputWindow, QPointer<InputForm>> inputWindows_;
+    bool ending_ = false;
+
+    QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* modifyMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QMenu* saveMenu_ = nullptr;
+    QMenu* saveAsMenu_ = nullptr;
+    QAction* closeItem_ = nullptr;
+    QAction* saveInputItem_ = nullptr;
+    QAction* saveOutputItem_ = nullptr;
+    QAction* saveAsInputItem_ = nullptr;
+    QAction* saveAsOutputItem_ = nullptr;
+    QAction* pageSetupItem_ = nullptr;
+    QAction* printItem_ = nullptr;
+};
+
+} // namespace fumis::ui

@@ -1,0 +1,7 @@
+#include "ui/InputForm.h"
+
+namespace fumis::ui {
+
+InputForm::~InputForm() = default;
+
+} // namespace fumis::ui
