@@ -5,6 +5,8 @@
 #include "TestFolder.h"
 #include "plumekit.h"
 
+#include "WithoutRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,16 +66,15 @@ TEST(HostileFolders, AFolderUnderAPlainFileIsLeftAlone)
 
 TEST(HostileFolders, AReadOnlyFolderGetsNoReport)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, which writes into read-only folders; the folder under a "
-                        "plain file covers an unwritable folder for root";
-    }
     TempFolder folder;
     folder.CopyFixture("broadcast");
-    std::filesystem::permissions(
-        folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    CallTsp(folder.Path());
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    testsupport::MakeReadOnlyForEveryone(folder.Path());
+    const int called = testsupport::RunWithoutRootPrivileges([&] {
+        CallTsp(folder.Path());
+        return 0;
+    });
+    testsupport::MakeWritableAgain(folder.Path());
+    EXPECT_EQ(called, 0) << "the call itself must not crash";
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / plumekit::kReportTsp));
 }
 

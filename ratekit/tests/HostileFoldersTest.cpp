@@ -3,6 +3,8 @@
 // come back with its result code and no summary, never hang, crash or fill memory.
 #include "EngineTestSupport.h"
 
+#include "WithoutRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -62,15 +64,11 @@ TEST_F(HostileFoldersTest, AFolderUnderAPlainFileIsRefused)
 
 TEST_F(HostileFoldersTest, AReadOnlyFolderLeavesNoSummary)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, which writes into read-only folders; the folder under a "
-                        "plain file covers an unwritable folder for root";
-    }
     folder.write("fumis4.mls", kDefaultClassicInput);
-    std::filesystem::permissions(
-        folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const int32_t result = folder.runEngine("ClassicFumis");
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    testsupport::MakeReadOnlyForEveryone(folder.path());
+    const int result = testsupport::RunWithoutRootPrivileges(
+        [&] { return static_cast<int>(folder.runEngine("ClassicFumis")); });
+    testsupport::MakeWritableAgain(folder.path());
     EXPECT_EQ(result, RATEKIT_SUMMARY_NOT_WRITTEN);
     EXPECT_FALSE(folder.exists("semis4.mls"));
 }

@@ -4,6 +4,8 @@
 #include "WorkFolder.h"
 #include "tovaklib.h"
 
+#include "WithoutRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,16 +75,12 @@ TEST(HostileFoldersTest, AFolderUnderAPlainFileCannotBeOpened)
 
 TEST(HostileFoldersTest, AReadOnlyFolderStopsAtTheResultFiles)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, which writes into read-only folders; the folder under a "
-                        "plain file covers an unwritable folder for root";
-    }
     WorkFolder folder;
     StageWorkFiles(folder.Path());
-    std::filesystem::permissions(
-        folder.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const int32_t code = RunIn(folder.Path());
-    std::filesystem::permissions(folder.Path(), std::filesystem::perms::owner_all);
+    testsupport::MakeReadOnlyForEveryone(folder.Path());
+    const int code = testsupport::RunWithoutRootPrivileges(
+        [&] { return static_cast<int>(RunIn(folder.Path())); });
+    testsupport::MakeWritableAgain(folder.Path());
     EXPECT_EQ(code, TOVAK_STOP_RESULT_WRITE);
     EXPECT_FALSE(HasResults(folder.Path()));
 }

@@ -11,6 +11,8 @@
 
 #include "TempFolder.h"
 
+#include "WithoutRoot.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,17 +69,15 @@ TEST(HostileFoldersTest, AFolderUnderAPlainFileCannotBeWrittenAndSaysWhy)
 
 TEST(HostileFoldersTest, AReadOnlyFolderCannotBeWrittenAndSaysWhy)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "running as root, which writes into read-only folders; the folder under a "
-                        "plain file covers an unwritable folder for root";
-    }
     TempFolder temp;
-    std::filesystem::permissions(
-        temp.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const FileStatus status = WriteClassicEngineInput(DefaultRecord(), temp.path());
-    std::filesystem::permissions(temp.path(), std::filesystem::perms::owner_all);
-    EXPECT_FALSE(status);
-    EXPECT_TRUE(Contains(status.message, "Permission denied")) << status.message;
+    testsupport::MakeReadOnlyForEveryone(temp.path());
+    // The child reports: 0 refused with the reason, 1 written anyway, 2 refused without reason.
+    const int outcome = testsupport::RunWithoutRootPrivileges([&] {
+        const FileStatus status = WriteClassicEngineInput(DefaultRecord(), temp.path());
+        return status ? 1 : (Contains(status.message, "Permission denied") ? 0 : 2);
+    });
+    testsupport::MakeWritableAgain(temp.path());
+    EXPECT_EQ(outcome, 0);
 }
 
 TEST(HostileFoldersTest, FilesThatAreFoldersAreReportedNotTakenForFiles)
