@@ -315,3 +315,35 @@ TEST_F(MetInputFormTest, RightButtonOpensTheTopicOfTheControl)
 
 } // namespace
 } // namespace fumis::ui::testing
+
+namespace fumis::ui::testing {
+namespace {
+
+TEST_F(MetInputFormTest, LeavingARefusedBoxShowsOneMessageAndTakesTheFocusBack)
+{
+    MetInputForm& form = OpenWeather();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit& minimum = Box("wndspd0");
+    minimum.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return minimum.hasFocus(); }));
+    minimum.setText(QStringLiteral("x"));
+    Box("wndspd1").setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return minimum.hasFocus(); }));
+    EXPECT_EQ(TakeMessages(),
+        std::vector<QString> { QStringLiteral("Wind Speed Minimum is not a number") });
+
+    // Next pressed with the box still refused: no second message, and the window stays.
+    Click(form, "Next");
+    EXPECT_TRUE(modal.errorMessages.empty());
+    EXPECT_TRUE(Shown(&form));
+    minimum.setText(QStringLiteral("2"));
+    Box("wndspd1").setFocus();
+    QTest::qWait(10);
+    EXPECT_TRUE(Box("wndspd1").hasFocus());
+    EXPECT_TRUE(modal.errorMessages.empty());
+    EXPECT_EQ(record.WindSpeed[1], 2.0);
+}
+
+} // namespace
+} // namespace fumis::ui::testing
