@@ -12,7 +12,7 @@
 #include "ui/HelpViewer.h"
 #include "ui/ModalInteractions.h"
 #include "ui/OutputForm.h"
-#include "ui/ScenarioRunForm.h"
+#include "ui/RecInputForm.h"
 
 #include "scenario/FuelModelTable.h"
 #include "scenario/RunScenario.h"
@@ -233,9 +233,8 @@ void BM_DefaultRunFromClickToShownReport(benchmark::State& state)
     fumis::ui::ProgramCore core;
     fumis::ui::FUMIS4 window(context, core);
     window.RegisterInputWindow(
-        fumis::InputWindow::CalculationType, [&window](fumis::ui::ProgramContext& shared) {
-            return new fumis::ui::ScenarioRunForm(
-                shared.record, [&window] { return window.StartRun(); });
+        fumis::InputWindow::Receptor, [&window](fumis::ui::ProgramContext& shared) {
+            return new fumis::ui::RecInputForm(shared, window);
         });
     if (!window.Load()) {
         state.SkipWithError("the program did not start");
@@ -244,9 +243,9 @@ void BM_DefaultRunFromClickToShownReport(benchmark::State& state)
     window.show();
     window.FileNew();
     QApplication::processEvents();
-    auto* form = window.findChild<fumis::ui::ScenarioRunForm*>();
+    window.ModifyReceptors(); // the last input window, whose Run starts the run
+    auto* form = window.findChild<fumis::ui::RecInputForm*>();
     auto* run = form->findChild<QPushButton*>(QStringLiteral("Run"));
-
     fumis::ScenarioRecord plainRecord;
     fumis::PrepareRecordAtStartup(plainRecord);
     fumis::SetScenarioDefaults(plainRecord);
@@ -256,7 +255,7 @@ void BM_DefaultRunFromClickToShownReport(benchmark::State& state)
     double windowedSeconds = 0;
     double plainSeconds = 0;
     for (auto _ : state) {
-        window.ModifyInfo(); // the scenario window again, as before a first run
+        window.ModifyReceptors(); // the receptor window again, as before a first run
         QApplication::processEvents();
         const auto clicked = Clock::now();
         run->click();

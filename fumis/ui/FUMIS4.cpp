@@ -335,10 +335,17 @@ bool FUMIS4::RefreshOrLoadInputWindow(InputWindow kind)
 
 void FUMIS4::ShowInputWindow(InputWindow kind)
 {
-    if (InputForm* form = LoadedInputWindow(kind)) {
+    if (InputForm* form = LoadInputWindow(kind)) {
         form->parentWidget()->show();
         form->show();
         mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
+    }
+}
+
+void FUMIS4::PlaceInputWindow(InputWindow kind, int leftTwips, int topTwips)
+{
+    if (InputForm* form = LoadedInputWindow(kind)) {
+        form->parentWidget()->move(TwipsToPixels(*this, leftTwips), TwipsToPixels(*this, topTwips));
     }
 }
 
@@ -360,6 +367,9 @@ void FUMIS4::UnloadInputWindows()
 void FUMIS4::ShowCalculationTypeForm()
 {
     if (InputForm* form = LoadInputWindow(InputWindow::CalculationType)) {
+        if (IsSet(record_.LoadFailed)) {
+            return; // the window could not show the record and is being unloaded
+        }
         form->parentWidget()->move(TwipsToPixels(*this, 1500), TwipsToPixels(*this, 500));
         ShowInputWindow(InputWindow::CalculationType);
     }

@@ -45,6 +45,13 @@ public:
     // Input windows register here as they are added to the program.
     void RegisterInputWindow(InputWindow kind, InputFormFactory factory);
     InputForm* LoadedInputWindow(InputWindow kind) const;
+    // What the input windows' Next buttons use to pass on to the next window. Show loads the
+    // window first when it is not loaded; RefreshOrLoad refreshes a loaded window from the
+    // record or loads it (false when that fails); Place moves it to a position in twips.
+    void ShowInputWindow(InputWindow kind);
+    bool RefreshOrLoadInputWindow(InputWindow kind);
+    void PlaceInputWindow(InputWindow kind, int leftTwips, int topTwips);
+    void UnloadInputWindow(InputWindow kind);
 
     FumisStart& StartScreen() { return *start_; }
     ContextHelp& Help() { return *contextHelp_; }
@@ -109,9 +116,6 @@ private:
     ViewForm& LoadViewWindow();
     void ShowViewWindow();
     InputForm* LoadInputWindow(InputWindow kind);
-    bool RefreshOrLoadInputWindow(InputWindow kind);
-    void ShowInputWindow(InputWindow kind);
-    void UnloadInputWindow(InputWindow kind);
     void UnloadInputWindows();
     void BeginModify();
     void ShowCalculationTypeForm();

@@ -3,10 +3,12 @@
 
 #include "ui/FUMIS4.h"
 #include "ui/FumisStart.h"
+#include "ui/GetInput.h"
 #include "ui/HelpViewer.h"
+#include "ui/MetInputForm.h"
 #include "ui/ModalInteractions.h"
 #include "ui/ProgramCore.h"
-#include "ui/ScenarioRunForm.h"
+#include "ui/RecInputForm.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -42,11 +44,17 @@ int main(int argc, char** argv)
             QCoreApplication::exit(0);
         },
         Qt::QueuedConnection);
-    // Until the input windows are part of the program, the scenario window starts the run.
     mainWindow.RegisterInputWindow(
         fumis::InputWindow::CalculationType, [&mainWindow](fumis::ui::ProgramContext& shared) {
-            return new fumis::ui::ScenarioRunForm(
-                shared.record, [&mainWindow] { return mainWindow.StartRun(); });
+            return new fumis::ui::GetInput(shared, mainWindow);
+        });
+    mainWindow.RegisterInputWindow(
+        fumis::InputWindow::Met, [&mainWindow](fumis::ui::ProgramContext& shared) {
+            return new fumis::ui::MetInputForm(shared, mainWindow);
+        });
+    mainWindow.RegisterInputWindow(
+        fumis::InputWindow::Receptor, [&mainWindow](fumis::ui::ProgramContext& shared) {
+            return new fumis::ui::RecInputForm(shared, mainWindow);
         });
     if (!mainWindow.Load()) {
         return 1;

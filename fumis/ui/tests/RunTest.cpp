@@ -3,9 +3,11 @@
 
 #include "UiTestSupport.h"
 
+#include "ui/GetInput.h"
+#include "ui/MetInputForm.h"
 #include "ui/OutputForm.h"
+#include "ui/RecInputForm.h"
 #include "ui/ReportWindow.h"
-#include "ui/ScenarioRunForm.h"
 #include "ui/ViewForm.h"
 
 #include "scenario/ScenarioFile.h"
@@ -41,18 +43,23 @@ protected:
         }
     }
 
-    // The main window with the scenario window that starts runs, as the program has it.
+    // The main window with the input windows that start runs, as the program has them.
     void LoadProgram()
     {
         LoadMainWindow();
-        window->RegisterInputWindow(InputWindow::CalculationType, [this](ProgramContext& shared) {
-            return new ScenarioRunForm(shared.record, [this] { return window->StartRun(); });
-        });
+        window->RegisterInputWindow(InputWindow::CalculationType,
+            [this](ProgramContext& shared) { return new GetInput(shared, *window); });
+        window->RegisterInputWindow(InputWindow::Met,
+            [this](ProgramContext& shared) { return new MetInputForm(shared, *window); });
+        window->RegisterInputWindow(InputWindow::Receptor,
+            [this](ProgramContext& shared) { return new RecInputForm(shared, *window); });
     }
 
-    ScenarioRunForm* RunForm() const
+    // The receptor window: the last input window of every calculation type, whose Run starts
+    // the run.
+    RecInputForm* RunForm() const
     {
-        return window->findChild<ScenarioRunForm*>(QStringLiteral("ScenarioRunForm"));
+        return window->findChild<RecInputForm*>(QStringLiteral("RecInputForm"));
     }
 
     bool RunFormShown() const
@@ -60,9 +67,14 @@ protected:
         return RunForm() != nullptr && RunForm()->isVisibleTo(window.get());
     }
 
-    // Clicks Run in the scenario window, as a user starts a run today.
+    // Clicks Run in the receptor window. The burn windows that lead there through Next are
+    // not part of this program's tests, so the receptor window is brought up as Modify/Receptors
+    // does when it is not on screen.
     void ClickRun()
     {
+        if (!RunFormShown()) {
+            window->ModifyReceptors();
+        }
         ASSERT_NE(RunForm(), nullptr);
         ASSERT_TRUE(RunFormShown());
         auto* run = RunForm()->findChild<QPushButton*>(QStringLiteral("Run"));

@@ -1,0 +1,502 @@
+#include "ui/MetInputForm.h"
+
+#include "scenario/TextFormat.h"
+#include "ui/ContextHelp.h"
+#include "ui/ErrorForm.h"
+#include "ui/FUMIS4.h"
+#include "ui/InputWindowSupport.h"
+#include "ui/MixingHeightUnits.h"
+#include "ui/Twips.h"
+#include "ui/WindSpeedUnits.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace fumis::ui {
+
+namespace {
+
+constexpr int kHelpWindow = 300;
+constexpr int kHelpRun = 90;
+constexpr int kHelpNext = 311;
+
+const char* const kPGStability = "PG Stability";
+const char* const kDispersionDay = "Dispersion Day";
+
+// Columns and rows of the window, in twips.
+constexpr int kLabelColumn = 60;
+constexpr int kMinimumColumn = 1380;
+constexpr int kMaximumColumn = 3000;
+constexpr int kUnitColumn = 4620;
+constexpr int kColumnWidth = 1455;
+constexpr int kRowHeight = 360;
+constexpr int kFirstRow = 1140;
+constexpr int kRowStep = 440;
+
+int RowTop(int row)
+{
+    return kFirstRow + (row - 1) * kRowStep;
+}
+
+// The two names each speed box's messages use.
+struct SpeedBox {
+    const char* notANumberField;
+    const char* negativeField;
+};
+const std::array<SpeedBox, 3> kSpeedBoxes
+    = { SpeedBox { "Wind Speed Minimum", "Minimum Wind Speed" },
+          SpeedBox { "Wind Speed Maximum", "Maximum Wind Speed" },
+          SpeedBox { "Wind Speed Increment", "Wind Speed Increment" } };
+
+NumberEntry CheckBox(
+    const QString& text, const QString& notANumberField, const QString& negativeField)
+{
+    NumberEntry entry = CheckNumberEntry(text, notANumberField, true);
+    if (entry.value && *entry.value < 0.0) {
+        return { std::nullopt,
+            QStringLiteral("The ") + negativeField
+                + QStringLiteral(" cannot have a negative value") };
+    }
+    return entry;
+}
+
+QString General(double value)
+{
+    return QString::fromStdString(FormatGeneral(value));
+}
+
+QString FromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Selects the item with the text, or nothing when the list does not hold it.
+void SelectText(QComboBox& list, const std::string& text)
+{
+    list.setCurrentIndex(list.findText(FromStd(text), Qt::MatchExactly));
+}
+
+void SelectPosition(QComboBox& list, int position)
+{
+    list.setCurrentIndex(position >= 0 && position < list.count() ? position : -1);
+}
+
+} // namespace
+
+MetInputForm::MetInputForm(ProgramContext& context, FUMIS4& frame, QWidget* parent)
+    : InputForm(parent)
+    , context_(context)
+    , record_(context.record)
+    , frame_(frame)
+    , leaveCheck_(new LeaveCheck(this))
+    , wsUnits_(new QComboBox(this))
+    , mixh_(new QLineEdit(QStringLiteral("1500"), this))
+    , mixhUnits_(new QComboBox(this))
+    , metlim_(new QComboBox(this))
+    , next_(new QPushButton(QStringLiteral("Next"), this))
+    , run_(new QPushButton(QStringLiteral("Run"), this))
+{
+    setObjectName(QStringLiteral("MetInputForm"));
+    setWindowTitle(QStringLiteral("FUMIS Met Input"));
+    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
+    ApplyWindowBackground(*this);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    resize(TwipsToPixels(*this, 6996), TwipsToPixels(*this, 4884));
+    auto* help = new ContextHelp(context.help, this);
+    help->Attach(*this, kHelpWindow);
+
+    QFont titleFont = bold;
+    titleFont.setPointSizeF(18);
+    QLabel* title = MakeLabel(
+        *this, QStringLiteral("Title"), QStringLiteral("FUMIS Met Input"), titleFont, true);
+    title->setAlignment(Qt::AlignCenter);
+    PlaceInTwips(*title, 1380, 120, 4695, 600);
+    help->Attach(*title, kHelpWindow);
+
+    const std::array<std::pair<const char*, int>, 3> headings = { { { "Minimum", kMinimumColumn },
+        { "Maximum", kMaximumColumn }, { "Clockwise", kUnitColumn } } };
+    const std::array<int, 3> headingHelp = { 300, 300, 302 };
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        QLabel* label = MakeLabel(*this, QStringLiteral("Label2_%1").arg(i),
+            QString::fromLatin1(headings.at(i).first), bold, false);
+        // "Clockwise" stands beside the direction row, the headings above the columns.
+        PlaceInTwips(
+            *label, headings.at(i).second, i == 2 ? RowTop(3) : 780, kColumnWidth, kRowHeight);
+        help->Attach(*label, headingHelp.at(i));
+    }
+    // Label1(i): caption, row, help topic.
+    struct RowLabel {
+        const char* caption;
+        int row;
+        int helpTopic;
+    };
+    const std::array<RowLabel, 6> rowLabels
+        = { RowLabel { "Wind Speed", 1, 301 }, RowLabel { "Wind Direction", 3, 302 },
+              RowLabel { "Stability", 4, 303 }, RowLabel { "Mixing Height", 5, 304 },
+              RowLabel { "Speed Inc", 2, 301 }, RowLabel { "Met Limitation", 6, 305 } };
+    for (std::size_t i = 0; i < rowLabels.size(); ++i) {
+        QLabel* label = MakeLabel(*this, QStringLiteral("Label1_%1").arg(i),
+            QString::fromLatin1(rowLabels.at(i).caption), bold, false);
+        PlaceInTwips(*label, kLabelColumn, RowTop(rowLabels.at(i).row), 1300, kRowHeight);
+        help->Attach(*label, rowLabels.at(i).helpTopic);
+    }
+
+    const std::array<std::pair<int, int>, 3> speedPlaces
+        = { { { kMinimumColumn, 1 }, { kMaximumColumn, 1 }, { kMinimumColumn, 2 } } };
+    for (std::size_t i = 0; i < wndspd_.size(); ++i) {
+        auto* box = new QLineEdit(QStringLiteral("1.0"), this);
+        box->setObjectName(QStringLiteral("wndspd%1").arg(i));
+        box->setAlignment(Qt::AlignRight);
+        PlaceInTwips(*box, speedPlaces.at(i).first, RowTop(speedPlaces.at(i).second), kColumnWidth,
+            kRowHeight);
+        SelectAllOnFocus(*box);
+        wndspd_.at(i) = box;
+        leaveCheck_->Watch(*box, *box, [this, i] { return ValidateSpeed(i); });
+    }
+    wsUnits_->setObjectName(QStringLiteral("WSUnits"));
+    for (const std::string_view unit : kWindSpeedUnits) {
+        wsUnits_->addItem(QString::fromLatin1(unit.data(), static_cast<qsizetype>(unit.size())));
+    }
+    PlaceInTwips(*wsUnits_, kUnitColumn, RowTop(1), kColumnWidth, kRowHeight);
+
+    for (std::size_t i = 0; i < wnddir_.size(); ++i) {
+        auto* list = new QComboBox(this);
+        list->setObjectName(QStringLiteral("wnddir%1").arg(i));
+        PrepareCompassList(*list);
+        PlaceInTwips(
+            *list, i == 0 ? kMinimumColumn : kMaximumColumn, RowTop(3), kColumnWidth, kRowHeight);
+        wnddir_.at(i) = list;
+        leaveCheck_->Watch(*list, *list->lineEdit(), [this, i] { return ValidateDirection(i); });
+    }
+
+    for (std::size_t i = 0; i < stability_.size(); ++i) {
+        auto* list = new QComboBox(this);
+        list->setObjectName(QStringLiteral("Stability%1").arg(i));
+        const int column = i == 0 ? kMinimumColumn : (i == 1 ? kMaximumColumn : kUnitColumn);
+        PlaceInTwips(*list, column, RowTop(4), kColumnWidth, kRowHeight);
+        stability_.at(i) = list;
+    }
+    stability_[2]->addItems(
+        { QString::fromLatin1(kPGStability), QString::fromLatin1(kDispersionDay) });
+
+    mixh_->setObjectName(QStringLiteral("Mixh"));
+    mixh_->setAlignment(Qt::AlignRight);
+    PlaceInTwips(*mixh_, kMinimumColumn, RowTop(5), kColumnWidth, kRowHeight);
+    SelectAllOnFocus(*mixh_);
+    leaveCheck_->Watch(*mixh_, *mixh_, [this] { return ValidateMixingHeight(); });
+    mixhUnits_->setObjectName(QStringLiteral("MixhUnits"));
+    for (const std::string_view unit : kMixingHeightUnits) {
+        mixhUnits_->addItem(QString::fromLatin1(unit.data(), static_cast<qsizetype>(unit.size())));
+    }
+    PlaceInTwips(*mixhUnits_, kUnitColumn, RowTop(5), kColumnWidth, kRowHeight);
+
+    metlim_->setObjectName(QStringLiteral("Metlim"));
+    metlim_->addItems(
+        { QStringLiteral("Only Valid Combinations"), QStringLiteral("Use All Prescribed Met") });
+    PlaceInTwips(*metlim_, kMinimumColumn, RowTop(6), 3075, kRowHeight);
+
+    next_->setObjectName(QStringLiteral("Next"));
+    next_->setDefault(true);
+    PlaceInTwips(*next_, kMinimumColumn, 4080, 1200, 390);
+    help->Attach(*next_, kHelpNext);
+    run_->setObjectName(QStringLiteral("Run"));
+    PlaceInTwips(*run_, kMaximumColumn, 4080, 1200, 390);
+    run_->setVisible(false);
+    help->Attach(*run_, kHelpRun);
+
+    connect(stability_[0], &QComboBox::currentIndexChanged, this,
+        [this] { StabilityClassSelected(0); });
+    connect(stability_[1], &QComboBox::currentIndexChanged, this,
+        [this] { StabilityClassSelected(1); });
+    connect(
+        stability_[2], &QComboBox::currentIndexChanged, this, &MetInputForm::StabilityTypeSelected);
+    connect(wsUnits_, &QComboBox::currentIndexChanged, this, &MetInputForm::WindSpeedUnitsSelected);
+    connect(mixhUnits_, &QComboBox::currentIndexChanged, this,
+        &MetInputForm::MixingHeightUnitsSelected);
+    connect(next_, &QPushButton::clicked, this, &MetInputForm::NextClicked);
+    connect(run_, &QPushButton::clicked, this, &MetInputForm::RunClicked);
+
+    Fill();
+    record_.MetFormLoaded = kTrue;
+}
+
+MetInputForm::~MetInputForm()
+{
+    Store(false);
+    record_.MetFormLoaded = kFalse;
+}
+
+void MetInputForm::Fill()
+{
+    filling_ = true;
+    for (std::size_t i = 0; i < wndspd_.size(); ++i) {
+        wndspd_.at(i)->setText(General(record_.WindSpeed[i + 1]));
+    }
+    record_.PrevWindSpeedUnits = record_.WindSpeedUnits;
+    SelectText(*wsUnits_, record_.WindSpeedUnits);
+    for (std::size_t i = 0; i < wnddir_.size(); ++i) {
+        SelectPosition(*wnddir_.at(i), record_.WindDirection[i + 1] - 1);
+    }
+    mixh_->setText(General(record_.MixingHeight));
+    record_.PrevMixingHeightUnits = record_.MixingHeightUnits;
+    SelectText(*mixhUnits_, record_.MixingHeightUnits);
+    record_.PrevStabilityType = record_.StabilityType;
+    FillClassLists(record_.StabilityType);
+    SelectPosition(*stability_[0], record_.Stability[1] - ClassOffset());
+    SelectPosition(*stability_[1], record_.Stability[2] - ClassOffset());
+    SelectText(*stability_[2], record_.StabilityType);
+    SelectPosition(*metlim_, record_.MetLimitation);
+    filling_ = false;
+}
+
+void MetInputForm::FillClassLists(const std::string& stabilityType)
+{
+    QStringList classes;
+    if (stabilityType == kPGStability) {
+        for (const std::string& name : record_.StabilityClasses) {
+            classes << FromStd(name);
+        }
+    } else if (stabilityType == kDispersionDay) {
+        for (const std::string& name : record_.DispersionDayClasses) {
+            classes << FromStd(name);
+        }
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        stability_.at(i)->clear();
+        stability_.at(i)->addItems(classes);
+    }
+}
+
+int MetInputForm::ClassOffset() const
+{
+    // "PG Stability" numbers its classes A = 1 to F = 6; "Dispersion Day" Excellent = 2 to
+    // Poor = 5.
+    return record_.PrevStabilityType == kPGStability ? 1 : 2;
+}
+
+bool MetInputForm::Refresh()
+{
+    Fill();
+    run_->setVisible(true);
+    return true;
+}
+
+void MetInputForm::SetRunButtonVisible(bool visible)
+{
+    run_->setVisible(visible);
+}
+
+bool MetInputForm::ValidateControl(QWidget& control)
+{
+    return leaveCheck_->Check(control);
+}
+
+void MetInputForm::ShowMessage(const QString& message)
+{
+    record_.HelpContextId = kHelpWindow;
+    ShowErrorBox(context_, message);
+}
+
+bool MetInputForm::ValidateSpeed(std::size_t box)
+{
+    const NumberEntry entry = CheckBox(wndspd_.at(box)->text(),
+        QString::fromLatin1(kSpeedBoxes.at(box).notANumberField),
+        QString::fromLatin1(kSpeedBoxes.at(box).negativeField));
+    if (!entry.value) {
+        ShowMessage(entry.message);
+        return false;
+    }
+    // The three speeds share one unit in the record: after a unit change the others are
+    // shown in it too, so they are stored with it.
+    if (!StoreShownSpeeds() && wsUnits_->currentText().toStdString() == record_.WindSpeedUnits) {
+        record_.WindSpeed[box + 1] = *entry.value;
+    }
+    return true;
+}
+
+bool MetInputForm::StoreShownSpeeds()
+{
+    // All three with their unit, or none: a box that does not hold a number would leave a
+    // speed of one unit under the name of another.
+    std::array<double, 3> speeds {};
+    for (std::size_t i = 0; i < wndspd_.size(); ++i) {
+        const NumberEntry entry = CheckBox(wndspd_.at(i)->text(),
+            QString::fromLatin1(kSpeedBoxes.at(i).notANumberField),
+            QString::fromLatin1(kSpeedBoxes.at(i).negativeField));
+        if (!entry.value || wsUnits_->currentIndex() < 0) {
+            return false;
+        }
+        speeds.at(i) = *entry.value;
+    }
+    for (std::size_t i = 0; i < speeds.size(); ++i) {
+        record_.WindSpeed[i + 1] = speeds.at(i);
+    }
+    record_.WindSpeedUnits = wsUnits_->currentText().toStdString();
+    return true;
+}
+
+bool MetInputForm::ValidateDirection(std::size_t box)
+{
+    QComboBox& list = *wnddir_.at(box);
+    const int position = CompassPointPosition(list.currentText().toUpper());
+    if (position < 0) {
+        ShowMessage(QStringLiteral("Select from list or type a valid wind direction"));
+        return false;
+    }
+    list.setCurrentIndex(position);
+    list.setEditText(list.itemText(position));
+    record_.WindDirection[box + 1] = static_cast<std::int16_t>(position + 1);
+    return true;
+}
+
+bool MetInputForm::ValidateMixingHeight()
+{
+    const NumberEntry entry
+        = CheckBox(mixh_->text(), QStringLiteral("Mixing Height"), QStringLiteral("Mixing Height"));
+    if (!entry.value) {
+        ShowMessage(entry.message);
+        return false;
+    }
+    if (mixhUnits_->currentIndex() >= 0) {
+        record_.MixingHeight = *entry.value;
+        record_.MixingHeightUnits = mixhUnits_->currentText().toStdString();
+    }
+    return true;
+}
+
+bool MetInputForm::Store(bool check)
+{
+    // A box that does not hold a number keeps the record's value.
+    StoreShownSpeeds();
+    if (check && record_.WindSpeed[1] > record_.WindSpeed[2]) {
+        ShowMessage(QStringLiteral("Maximum wind speed must be greater than Minimum"));
+        return false;
+    }
+    for (std::size_t i = 0; i < wnddir_.size(); ++i) {
+        const int position = CompassPointPosition(wnddir_.at(i)->currentText().toUpper());
+        if (position >= 0) {
+            record_.WindDirection[i + 1] = static_cast<std::int16_t>(position + 1);
+        }
+    }
+    if (stability_[2]->currentIndex() >= 0) {
+        record_.StabilityType = stability_[2]->currentText().toStdString();
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (stability_.at(i)->currentIndex() >= 0) {
+            record_.Stability[i + 1]
+                = static_cast<std::int16_t>(stability_.at(i)->currentIndex() + ClassOffset());
+        }
+    }
+    if (check && record_.Stability[2] < record_.Stability[1]) {
+        ShowMessage(QStringLiteral("Maximum stability must be more stable than Minimum"));
+        return false;
+    }
+    // The height with its unit, or neither.
+    if (const NumberEntry height = CheckNumberEntry(mixh_->text(), QStringLiteral("Mixing Height"));
+        height.value && mixhUnits_->currentIndex() >= 0) {
+        record_.MixingHeight = *height.value;
+        record_.MixingHeightUnits = mixhUnits_->currentText().toStdString();
+    }
+    if (metlim_->currentIndex() >= 0) {
+        record_.MetLimitation = static_cast<std::int16_t>(metlim_->currentIndex());
+    }
+    return true;
+}
+
+void MetInputForm::StabilityTypeSelected()
+{
+    if (filling_ || stability_[2]->currentIndex() < 0) {
+        return;
+    }
+    const std::string chosen = stability_[2]->currentText().toStdString();
+    if (chosen == record_.PrevStabilityType) {
+        return;
+    }
+    filling_ = true;
+    FillClassLists(chosen);
+    stability_[0]->setCurrentIndex(0);
+    stability_[1]->setCurrentIndex(stability_[1]->count() - 1);
+    filling_ = false;
+    record_.PrevStabilityType = chosen;
+    record_.StabilityType = chosen;
+    record_.Stability[1] = static_cast<std::int16_t>(ClassOffset());
+    record_.Stability[2] = static_cast<std::int16_t>(stability_[1]->count() - 1 + ClassOffset());
+}
+
+void MetInputForm::StabilityClassSelected(std::size_t list)
+{
+    if (filling_ || stability_.at(list)->currentIndex() < 0) {
+        return;
+    }
+    record_.Stability[list + 1]
+        = static_cast<std::int16_t>(stability_.at(list)->currentIndex() + ClassOffset());
+}
+
+void MetInputForm::WindSpeedUnitsSelected()
+{
+    if (filling_ || wsUnits_->currentIndex() < 0) {
+        return;
+    }
+    const std::string chosen = wsUnits_->currentText().toStdString();
+    if (!ConvertWindSpeed(1.0, record_.PrevWindSpeedUnits, chosen)) {
+        ShowMessage(QStringLiteral("Illegal part of WSUnits_Click"));
+    } else {
+        for (QLineEdit* box : wndspd_) {
+            // A box that does not hold a number is left for its own check to report.
+            if (const NumberEntry entry = CheckNumberEntry(box->text(), QString(), true);
+                entry.value) {
+                box->setText(
+                    General(*ConvertWindSpeed(*entry.value, record_.PrevWindSpeedUnits, chosen)));
+            }
+        }
+    }
+    record_.PrevWindSpeedUnits = chosen;
+}
+
+void MetInputForm::MixingHeightUnitsSelected()
+{
+    if (filling_ || mixhUnits_->currentIndex() < 0) {
+        return;
+    }
+    const std::string chosen = mixhUnits_->currentText().toStdString();
+    if (!ConvertMixingHeight(1.0, record_.PrevMixingHeightUnits, chosen)) {
+        ShowMessage(QStringLiteral("Illegal part of MixhUnits_Click"));
+    } else if (const NumberEntry entry = CheckNumberEntry(mixh_->text(), QString(), true);
+               entry.value) {
+        mixh_->setText(
+            General(*ConvertMixingHeight(*entry.value, record_.PrevMixingHeightUnits, chosen)));
+    }
+    record_.PrevMixingHeightUnits = chosen;
+}
+
+void MetInputForm::NextClicked()
+{
+    if (!leaveCheck_->CheckAll() || !Store(true)) {
+        return;
+    }
+    HideWindow(*this);
+    frame_.ShowInputWindow(InputWindow::Receptor);
+    frame_.PlaceInputWindow(InputWindow::Receptor, 0, 0);
+}
+
+void MetInputForm::RunClicked()
+{
+    if (!leaveCheck_->CheckAll() || !Store(true)) {
+        return;
+    }
+    RunFromWindow(*this, frame_);
+}
+
+void MetInputForm::keyPressEvent(QKeyEvent* event)
+{
+    if (!PressDefaultOnEnter(*event, *next_)) {
+        InputForm::keyPressEvent(event);
+    }
+}
+
+} // namespace fumis::ui

@@ -1,0 +1,79 @@
+#pragma once
+
+// The weather window ("FUMIS Met Input"): the range of weather under which the burn may be
+// carried out (wind speeds and their unit, the clockwise range of wind directions, the range
+// of stability in one of two classifications, the mixing height and its unit, and the met
+// limitation). It follows the burn windows and leads to the receptor window.
+
+#include "ui/InputForm.h"
+#include "ui/NumberEntry.h"
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace fumis::ui {
+
+class FUMIS4;
+class LeaveCheck;
+
+class MetInputForm final : public InputForm {
+    Q_OBJECT
+public:
+    // Loads the window: fills it from the record and sets its loaded flag.
+    MetInputForm(ProgramContext& context, FUMIS4& frame, QWidget* parent = nullptr);
+    // Unloads the window: stores every control into the record (without the range checks)
+    // and clears the loaded flag.
+    ~MetInputForm() override;
+    MetInputForm(const MetInputForm&) = delete;
+    MetInputForm& operator=(const MetInputForm&) = delete;
+
+    // RefreshMetForm: fills the window from the record and shows Run.
+    bool Refresh() override;
+    void SetRunButtonVisible(bool visible) override;
+
+    // The check leaving a speed, direction or mixing-height box makes; false when refused
+    // (its message shown). Other controls pass.
+    bool ValidateControl(QWidget& control);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Fill();
+    void FillClassLists(const std::string& stabilityType);
+    int ClassOffset() const; // class number minus list position
+    bool ValidateSpeed(std::size_t box);
+    bool ValidateDirection(std::size_t box);
+    bool ValidateMixingHeight();
+    // Stores the three shown speeds and their unit when all three hold numbers.
+    bool StoreShownSpeeds();
+    // Stores the window; with `check`, stops at a failed range check (false, message shown).
+    bool Store(bool check);
+    void StabilityTypeSelected();
+    void StabilityClassSelected(std::size_t list);
+    void WindSpeedUnitsSelected();
+    void MixingHeightUnitsSelected();
+    void NextClicked();
+    void RunClicked();
+    void ShowMessage(const QString& message);
+
+    ProgramContext& context_;
+    ScenarioRecord& record_;
+    FUMIS4& frame_;
+    LeaveCheck* leaveCheck_;
+    std::array<QLineEdit*, 3> wndspd_ {};
+    QComboBox* wsUnits_;
+    std::array<QComboBox*, 2> wnddir_ {};
+    std::array<QComboBox*, 3> stability_ {};
+    QLineEdit* mixh_;
+    QComboBox* mixhUnits_;
+    QComboBox* metlim_;
+    QPushButton* next_;
+    QPushButton* run_;
+    bool filling_ = false;
+};
+
+} // namespace fumis::ui

@@ -1,0 +1,74 @@
+#pragma once
+
+// The receptor window ("FUMIS Receptor Input"), the last input window of every calculation
+// type: up to ten receptors, each a name, the distance of the fire with its unit and the
+// direction of the fire as seen from the receptor, added, changed and removed one at a time
+// through one set of boxes. Run and None start the run.
+
+#include "ui/InputForm.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace fumis::ui {
+
+class FUMIS4;
+class LeaveCheck;
+
+class RecInputForm final : public InputForm {
+    Q_OBJECT
+public:
+    // Loads the window: fills it from the record and sets its loaded flag.
+    RecInputForm(ProgramContext& context, FUMIS4& frame, QWidget* parent = nullptr);
+    // Unloads the window: the receptor names are taken from the name list; clears the flag.
+    ~RecInputForm() override;
+    RecInputForm(const RecInputForm&) = delete;
+    RecInputForm& operator=(const RecInputForm&) = delete;
+
+    // RefreshReceptorForm: fills the window from the record.
+    bool Refresh() override;
+    void SetRunButtonVisible(bool visible) override;
+
+    // The check leaving the name, distance or direction box makes; false when refused (its
+    // message shown). Other controls pass.
+    bool ValidateControl(QWidget& control);
+
+    // Picks the receptor at the 0-based position of the name list, as choosing it there does.
+    void PickReceptor(int position);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Fill();
+    void ShowReceptor(int number); // 1-based
+    bool ValidateName();
+    bool ValidateDistance();
+    bool ValidateDirection();
+    void DistanceUnitsSelected();
+    void AddClicked();
+    void ChangeClicked();
+    void RemoveClicked();
+    void NoneClicked();
+    void RunClicked();
+    void ShowMessage(const QString& message, int helpContextId);
+    // The receptor values the boxes hold, into entry `number` (1-based).
+    void StoreBoxesInto(int number);
+
+    ProgramContext& context_;
+    ScenarioRecord& record_;
+    FUMIS4& frame_;
+    LeaveCheck* leaveCheck_;
+    QComboBox* recNameList_;
+    QLineEdit* dist_;
+    QComboBox* distUnits_;
+    QComboBox* direc_;
+    QPushButton* run_;
+    // The name-list position picked (or selected by the window), -1 when the name box holds
+    // typed text.
+    int pickedPosition_ = -1;
+    bool filling_ = false;
+};
+
+} // namespace fumis::ui
