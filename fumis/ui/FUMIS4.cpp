@@ -335,7 +335,7 @@ bool FUMIS4::RefreshOrLoadInputWindow(InputWindow kind)
 
 void FUMIS4::ShowInputWindow(InputWindow kind)
 {
-    if (InputForm* form = LoadedInputWindow(kind)) {
+    if (InputForm* form = LoadInputWindow(kind)) {
         form->parentWidget()->show();
         form->show();
         mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));

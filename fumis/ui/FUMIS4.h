@@ -45,6 +45,11 @@ public:
     // Input windows register here as they are added to the program.
     void RegisterInputWindow(InputWindow kind, InputFormFactory factory);
     InputForm* LoadedInputWindow(InputWindow kind) const;
+    // Shows an input window, loading it first if needed (a Next button's step); nothing when
+    // the window is not registered.
+    void ShowInputWindow(InputWindow kind);
+    // Unloads an input window if it is loaded (a window's load unloads the ones it replaces).
+    void UnloadInputWindow(InputWindow kind);
 
     FumisStart& StartScreen() { return *start_; }
     ContextHelp& Help() { return *contextHelp_; }
@@ -110,8 +115,6 @@ private:
     void ShowViewWindow();
     InputForm* LoadInputWindow(InputWindow kind);
     bool RefreshOrLoadInputWindow(InputWindow kind);
-    void ShowInputWindow(InputWindow kind);
-    void UnloadInputWindow(InputWindow kind);
     void UnloadInputWindows();
     void BeginModify();
     void ShowCalculationTypeForm();

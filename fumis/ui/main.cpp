@@ -1,6 +1,7 @@
 // The Fumis program: the main window with its start screen, from which every other window is
 // opened. It reads no command line and no settings; its data files lie in its own folder.
 
+#include "ui/ClassicInputForm.h"
 #include "ui/FUMIS4.h"
 #include "ui/FumisStart.h"
 #include "ui/HelpViewer.h"
@@ -47,6 +48,10 @@ int main(int argc, char** argv)
         fumis::InputWindow::CalculationType, [&mainWindow](fumis::ui::ProgramContext& shared) {
             return new fumis::ui::ScenarioRunForm(
                 shared.record, [&mainWindow] { return mainWindow.StartRun(); });
+        });
+    mainWindow.RegisterInputWindow(
+        fumis::InputWindow::Classic, [&mainWindow](fumis::ui::ProgramContext& shared) {
+            return new fumis::ui::ClassicInputForm(shared, mainWindow);
         });
     if (!mainWindow.Load()) {
         return 1;
