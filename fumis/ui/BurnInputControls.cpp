@@ -290,12 +290,30 @@ bool CheckBurnName(ProgramContext& context, int helpContextId, const QLineEdit& 
     return true;
 }
 
+QString NotANumberMessage(const QString& field)
+{
+    return field + QStringLiteral(" is not a number");
+}
+
+QString NegativeValueMessage(const QString& field)
+{
+    return QStringLiteral("The ") + field + QStringLiteral(" cannot have a negative value");
+}
+
 std::optional<double> CheckNumberBox(
     ProgramContext& context, int helpContextId, const QLineEdit& box, const QString& field)
 {
-    const NumberEntry entry = CheckNumberEntry(box.text(), field);
+    return CheckNumberBox(
+        context, helpContextId, box, NotANumberMessage(field), NegativeValueMessage(field));
+}
+
+std::optional<double> CheckNumberBox(ProgramContext& context, int helpContextId,
+    const QLineEdit& box, const QString& notANumberMessage, const QString& negativeMessage)
+{
+    const NumberEntry entry = CheckNumberEntry(box.text(), QString());
     if (!entry.value) {
-        ShowInputMessage(context, helpContextId, entry.message);
+        const bool number = CheckNumberEntry(box.text(), QString(), true).value.has_value();
+        ShowInputMessage(context, helpContextId, number ? negativeMessage : notANumberMessage);
     }
     return entry.value;
 }
@@ -360,8 +378,8 @@ bool UnitList::Converted()
     }
     // A box the user has left holds a valid value; one that does not is refused here too, and
     // the list goes back to the unit the box is still shown in.
-    const std::optional<double> value
-        = CheckNumberBox(context_, helpContextId_, *setup_.box, setup_.boxField);
+    const std::optional<double> value = CheckNumberBox(
+        context_, helpContextId_, *setup_.box, setup_.notANumberMessage, setup_.negativeMessage);
     if (!value) {
         SelectItem(*setup_.list, FromRecordText(remembered));
         setup_.box->setFocus(Qt::OtherFocusReason);

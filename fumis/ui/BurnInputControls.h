@@ -89,7 +89,8 @@ public:
         std::string* remembered;
         Converter convert;
         QString listName; // for "Illegal part of <listName>_Click"
-        QString boxField; // the box's name in its messages, e.g. "Burn Duration"
+        QString notANumberMessage; // the box's own messages
+        QString negativeMessage;
     };
 
     UnitList(ProgramContext& context, int helpContextId, Setup setup);
@@ -159,6 +160,14 @@ bool CheckBurnName(ProgramContext& context, int helpContextId, const QLineEdit& 
 // message.
 std::optional<double> CheckNumberBox(
     ProgramContext& context, int helpContextId, const QLineEdit& box, const QString& field);
+// The same with the box's own wording of the two messages.
+std::optional<double> CheckNumberBox(ProgramContext& context, int helpContextId,
+    const QLineEdit& box, const QString& notANumberMessage, const QString& negativeMessage);
+
+// The two standard messages of a number box: "<field> is not a number" and
+// "The <field> cannot have a negative value".
+QString NotANumberMessage(const QString& field);
+QString NegativeValueMessage(const QString& field);
 
 // The number of piles box's check: a number, not negative, rounded to the nearest whole
 // number (halves to even), and within the record's 16-bit field.

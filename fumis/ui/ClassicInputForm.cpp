@@ -195,7 +195,8 @@ void ClassicInputForm::CreateControls()
                         UnitList::Converter convert, const char* field) {
         return std::make_unique<UnitList>(context_, kHelpClassicInputForm,
             UnitList::Setup { units, quantity, &remembered, std::move(convert), units->objectName(),
-                QString::fromLatin1(field) });
+                NotANumberMessage(QString::fromLatin1(field)),
+                NegativeValueMessage(QString::fromLatin1(field)) });
     };
     loadingList_
         = unitList(loadUnits_, loading_, record_.PrevLoadingUnits, ConvertLoading, "Fuel Loading");

@@ -6,6 +6,7 @@
 #include "ui/FumisStart.h"
 #include "ui/HelpViewer.h"
 #include "ui/ModalInteractions.h"
+#include "ui/NewInputForm.h"
 #include "ui/ProgramCore.h"
 #include "ui/ScenarioRunForm.h"
 
@@ -52,6 +53,10 @@ int main(int argc, char** argv)
     mainWindow.RegisterInputWindow(
         fumis::InputWindow::Classic, [&mainWindow](fumis::ui::ProgramContext& shared) {
             return new fumis::ui::ClassicInputForm(shared, mainWindow);
+        });
+    mainWindow.RegisterInputWindow(
+        fumis::InputWindow::New, [&mainWindow](fumis::ui::ProgramContext& shared) {
+            return new fumis::ui::NewInputForm(shared, mainWindow);
         });
     if (!mainWindow.Load()) {
         return 1;
