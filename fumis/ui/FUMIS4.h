@@ -47,7 +47,8 @@ public:
     InputForm* LoadedInputWindow(InputWindow kind) const;
     // What the input windows' Next buttons use to pass on to the next window. Show loads the
     // window first when it is not loaded; RefreshOrLoad refreshes a loaded window from the
-    // record or loads it (false when that fails); Place moves it to a position in twips.
+    // record or loads it (false when that fails); Place moves it to a position in twips;
+    // Unload unloads it if it is loaded (a window's load unloads the ones it replaces).
     void ShowInputWindow(InputWindow kind);
     bool RefreshOrLoadInputWindow(InputWindow kind);
     void PlaceInputWindow(InputWindow kind, int leftTwips, int topTwips);

@@ -1,12 +1,14 @@
 // The Fumis program: the main window with its start screen, from which every other window is
 // opened. It reads no command line and no settings; its data files lie in its own folder.
 
+#include "ui/ClassicInputForm.h"
 #include "ui/FUMIS4.h"
 #include "ui/FumisStart.h"
 #include "ui/GetInput.h"
 #include "ui/HelpViewer.h"
 #include "ui/MetInputForm.h"
 #include "ui/ModalInteractions.h"
+#include "ui/NewInputForm.h"
 #include "ui/ProgramCore.h"
 #include "ui/RecInputForm.h"
 
@@ -55,6 +57,14 @@ int main(int argc, char** argv)
     mainWindow.RegisterInputWindow(
         fumis::InputWindow::Receptor, [&mainWindow](fumis::ui::ProgramContext& shared) {
             return new fumis::ui::RecInputForm(shared, mainWindow);
+        });
+    mainWindow.RegisterInputWindow(
+        fumis::InputWindow::Classic, [&mainWindow](fumis::ui::ProgramContext& shared) {
+            return new fumis::ui::ClassicInputForm(shared, mainWindow);
+        });
+    mainWindow.RegisterInputWindow(
+        fumis::InputWindow::New, [&mainWindow](fumis::ui::ProgramContext& shared) {
+            return new fumis::ui::NewInputForm(shared, mainWindow);
         });
     if (!mainWindow.Load()) {
         return 1;

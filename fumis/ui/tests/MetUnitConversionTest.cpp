@@ -30,9 +30,9 @@ void PrintTo(const Case& c, std::ostream* os)
     *os << c.quantity << ' ' << c.value << ' ' << c.from << " -> " << c.to;
 }
 
-class UnitConversion : public ::testing::TestWithParam<Case> { };
+class MetUnitConversion : public ::testing::TestWithParam<Case> { };
 
-TEST_P(UnitConversion, ShowsTheConvertedValue)
+TEST_P(MetUnitConversion, ShowsTheConvertedValue)
 {
     const Case& c = GetParam();
     const std::optional<double> converted = c.convert(c.value, c.from, c.to);
@@ -48,7 +48,7 @@ const Converter kWind = ConvertWindSpeed;
 const Converter kHeight = ConvertMixingHeight;
 const Converter kDistance = ConvertDistance;
 
-INSTANTIATE_TEST_SUITE_P(WindSpeed, UnitConversion,
+INSTANTIATE_TEST_SUITE_P(WindSpeed, MetUnitConversion,
     ::testing::Values(Case { "wind", kWind, 1, "mi/hr", "knots", "0.868975825092546" },
         Case { "wind", kWind, 10, "mi/hr", "knots", "8.68975825092546" },
         Case { "wind", kWind, 1, "mi/hr", "km/hr", "1.609344" },
@@ -66,13 +66,13 @@ INSTANTIATE_TEST_SUITE_P(WindSpeed, UnitConversion,
         Case { "wind", kWind, 0, "mi/hr", "m/s", "0" }, Case { "wind", kWind, 1, "mph", "m/s", "" },
         Case { "wind", kWind, 1, "", "m/s", "" }, Case { "wind", kWind, 1, "m/s", "MI/HR", "" }));
 
-INSTANTIATE_TEST_SUITE_P(MixingHeight, UnitConversion,
+INSTANTIATE_TEST_SUITE_P(MixingHeight, MetUnitConversion,
     ::testing::Values(Case { "height", kHeight, 1500, "m", "ft", "4921.245" },
         Case { "height", kHeight, 4921.245, "ft", "m", "1500" },
         Case { "height", kHeight, 1500, "m", "m", "1500" },
         Case { "height", kHeight, 1500, "km", "ft", "" }));
 
-INSTANTIATE_TEST_SUITE_P(Distance, UnitConversion,
+INSTANTIATE_TEST_SUITE_P(Distance, MetUnitConversion,
     ::testing::Values(Case { "distance", kDistance, 5, "mi", "km", "8.06451612903226" },
         Case { "distance", kDistance, 8.06451612903226, "km", "mi", "5" },
         Case { "distance", kDistance, 0, "km", "mi", "0" },

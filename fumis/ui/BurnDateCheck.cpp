@@ -1,0 +1,73 @@
+#include "ui/BurnDateCheck.h"
+
+#include "scenario/TextFormat.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace fumis::ui {
+
+int FebruaryLength(double year)
+{
+    if (!std::isfinite(year) || year != std::trunc(year)) {
+        return 28;
+    }
+    const auto divisible = [year](double by) { return std::fmod(year, by) == 0.0; };
+    const bool leap = divisible(4.0) && (!divisible(100.0) || divisible(400.0));
+    return leap ? 29 : 28;
+}
+
+std::optional<int> MonthFromAbbrev(
+    std::string_view text, const std::array<std::string, 12>& monthAbbrev)
+{
+    for (std::size_t i = 0; i < monthAbbrev.size(); ++i) {
+        if (monthAbbrev[i] == text) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> DayOfMonth(std::string_view text, int monthLength)
+{
+    const std::optional<double> number = ParseDecimal(text);
+    if (!number || *number != std::trunc(*number) || *number < 1.0
+        || *number > static_cast<double>(monthLength)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*number);
+}
+
+std::string DayListText(int day)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", day);
+    return text;
+}
+
+std::string BuildBurnDate(const std::string& month, const std::string& day, const std::string& year)
+{
+    return month + "/" + day + "/" + year;
+}
+
+YearCheck CheckYear(std::string_view text)
+{
+    const std::optional<double> year = ParseDecimal(text);
+    if (!year) {
+        return YearCheck::NotANumber;
+    }
+    if (*year < 0.0) {
+        return YearCheck::Negative;
+    }
+    if (*year < 100.0) {
+        return YearCheck::FirstCenturyQuestion;
+    }
+    return YearCheck::Accepted;
+}
+
+double YearForMonthLength(std::string_view text)
+{
+    return LeadingNumber(text);
+}
+
+} // namespace fumis::ui

@@ -1,0 +1,537 @@
+#include "ui/BurnInputControls.h"
+
+#include "ui/BurnDateCheck.h"
+#include "ui/ErrorForm.h"
+#include "ui/ModalInteractions.h"
+#include "ui/NumberEntry.h"
+#include "ui/Twips.h"
+
+#include "scenario/TextFormat.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+
+namespace fumis::ui {
+
+namespace {
+
+QString TextOf(const QWidget& control)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+        return box->text();
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
+        return list->currentText();
+    }
+    return {};
+}
+
+bool IsEnterKey(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+// ---- Leaving a control ------------------------------------------------------------------------
+
+ControlValidation::ControlValidation(QWidget& window)
+    : QObject(&window)
+    , window_(window)
+{
+}
+
+void ControlValidation::Watch(QWidget& control, std::function<bool()> check)
+{
+    checks_[&control] = std::move(check);
+    control.installEventFilter(this);
+    if (auto* list = qobject_cast<QComboBox*>(&control); list != nullptr && list->lineEdit()) {
+        list->lineEdit()->installEventFilter(this);
+    }
+}
+
+void ControlValidation::SelectAllOnEntry(QLineEdit& box)
+{
+    box.setProperty("fumisSelectAllOnEntry", true);
+    box.installEventFilter(this);
+}
+
+void ControlValidation::CapitaliseTyping(QComboBox& list)
+{
+    list.setProperty("fumisCapitalise", true);
+    list.installEventFilter(this);
+    if (list.lineEdit() != nullptr) {
+        list.lineEdit()->setProperty("fumisCapitalise", true);
+        list.lineEdit()->installEventFilter(this);
+    }
+}
+
+void ControlValidation::SetDefaultAction(std::function<void()> action)
+{
+    defaultAction_ = std::move(action);
+}
+
+QWidget* ControlValidation::WatchedControlOf(QObject* object) const
+{
+    for (QObject* at = object; at != nullptr; at = at->parent()) {
+        if (checks_.contains(at)) {
+            return static_cast<QWidget*>(at);
+        }
+        if (at == &window_) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+bool ControlValidation::Leave(QWidget& control)
+{
+    const auto found = checks_.find(&control);
+    if (found == checks_.end() || checking_) {
+        return true;
+    }
+    checking_ = true;
+    const bool accepted = found->second();
+    checking_ = false;
+    if (accepted) {
+        if (refused_ == &control) {
+            refused_ = nullptr;
+        }
+        return true;
+    }
+    refused_ = &control;
+    refusedText_ = TextOf(control);
+    // The focus goes back once the focus change that left the control has finished.
+    QTimer::singleShot(0, &control, [target = QPointer<QWidget>(&control)] {
+        if (target && target->isVisible()) {
+            target->setFocus(Qt::OtherFocusReason);
+            if (auto* box = qobject_cast<QLineEdit*>(target.data())) {
+                box->selectAll();
+            }
+        }
+    });
+    return false;
+}
+
+bool ControlValidation::CheckFocusedControl()
+{
+    QWidget* control = WatchedControlOf(QApplication::focusWidget());
+    if (control == nullptr) {
+        return true;
+    }
+    if (refused_ == control && TextOf(*control) == refusedText_) {
+        return false;
+    }
+    return Leave(*control);
+}
+
+bool ControlValidation::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (checks_.contains(watched) && reason != Qt::ActiveWindowFocusReason
+            && reason != Qt::PopupFocusReason && window_.isVisible()) {
+            Leave(*static_cast<QWidget*>(watched));
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        if (watched->property("fumisSelectAllOnEntry").toBool()) {
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(
+                0, watched, [box = QPointer<QLineEdit>(static_cast<QLineEdit*>(watched))] {
+                    if (box) {
+                        box->selectAll();
+                    }
+                });
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsEnterKey(*key) && defaultAction_ && WatchedControlOf(watched) != nullptr) {
+            defaultAction_();
+            return true;
+        }
+        if (watched->property("fumisCapitalise").toBool()) {
+            const QString text = key->text();
+            if (text.size() == 1 && text.at(0).isLower()) {
+                QKeyEvent capital(QEvent::KeyPress, key->key(), key->modifiers(), text.toUpper(),
+                    key->isAutoRepeat(), static_cast<quint16>(key->count()));
+                QApplication::sendEvent(watched, &capital);
+                return true;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- Small helpers ----------------------------------------------------------------------------
+
+void SetInputEnabled(QWidget& control, bool enabled)
+{
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Base, enabled ? QColor(Qt::white) : kDisabledInputBackground);
+    palette.setColor(
+        QPalette::Disabled, QPalette::Base, enabled ? QColor(Qt::white) : kDisabledInputBackground);
+    control.setPalette(palette);
+    control.setEnabled(enabled);
+}
+
+bool SelectItem(QComboBox& list, const QString& text)
+{
+    const int index = list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        return false;
+    }
+    const QSignalBlocker quiet(list);
+    list.setCurrentIndex(index);
+    return true;
+}
+
+QString FromRecordText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string ToRecordText(const QString& text)
+{
+    return text.toStdString();
+}
+
+void ShowInputMessage(ProgramContext& context, int helpContextId, const QString& message)
+{
+    context.record.HelpContextId = helpContextId;
+    ShowErrorBox(context, message);
+}
+
+QStringList UnitItems(std::span<const std::string_view> units)
+{
+    QStringList items;
+    for (const std::string_view unit : units) {
+        items << QString::fromLatin1(unit.data(), static_cast<qsizetype>(unit.size()));
+    }
+    return items;
+}
+
+void RefillList(QComboBox& list, const QStringList& items)
+{
+    const QSignalBlocker quiet(list);
+    list.clear();
+    list.addItems(items);
+}
+
+void MakeBorderlessChild(QWidget& window)
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        frame->setWindowFlags(Qt::FramelessWindowHint);
+        frame->resize(window.size());
+    }
+}
+
+void ShowNumber(QLineEdit& box, double value)
+{
+    box.setText(QString::fromStdString(FormatGeneral(value)));
+}
+
+std::optional<double> ValidBoxValue(const QLineEdit& box)
+{
+    return CheckNumberEntry(box.text(), QString()).value;
+}
+
+namespace {
+
+std::optional<std::int16_t> PileCountOf(double value)
+{
+    const double whole = std::nearbyint(value); // halves to even in the default rounding mode
+    if (whole > std::numeric_limits<std::int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(whole);
+}
+
+} // namespace
+
+std::optional<std::int16_t> ValidPileCount(const QLineEdit& box)
+{
+    const std::optional<double> value = ValidBoxValue(box);
+    return value ? PileCountOf(*value) : std::nullopt;
+}
+
+bool CheckBurnName(ProgramContext& context, int helpContextId, const QLineEdit& nameBox)
+{
+    constexpr int kMaxBurnNameLength = 30;
+    if (nameBox.text().size() > kMaxBurnNameLength) {
+        ShowInputMessage(
+            context, helpContextId, QStringLiteral("Fire name can only be 30 characters"));
+        return false;
+    }
+    context.record.BurnName = ToRecordText(nameBox.text());
+    return true;
+}
+
+QString NotANumberMessage(const QString& field)
+{
+    return field + QStringLiteral(" is not a number");
+}
+
+QString NegativeValueMessage(const QString& field)
+{
+    return QStringLiteral("The ") + field + QStringLiteral(" cannot have a negative value");
+}
+
+std::optional<double> CheckNumberBox(
+    ProgramContext& context, int helpContextId, const QLineEdit& box, const QString& field)
+{
+    return CheckNumberBox(
+        context, helpContextId, box, NotANumberMessage(field), NegativeValueMessage(field));
+}
+
+std::optional<double> CheckNumberBox(ProgramContext& context, int helpContextId,
+    const QLineEdit& box, const QString& notANumberMessage, const QString& negativeMessage)
+{
+    const NumberEntry entry = CheckNumberEntry(box.text(), QString());
+    if (!entry.value) {
+        const bool number = CheckNumberEntry(box.text(), QString(), true).value.has_value();
+        ShowInputMessage(context, helpContextId, number ? negativeMessage : notANumberMessage);
+    }
+    return entry.value;
+}
+
+std::optional<std::int16_t> CheckPileCount(
+    ProgramContext& context, int helpContextId, const QLineEdit& box)
+{
+    const std::optional<double> value
+        = CheckNumberBox(context, helpContextId, box, QStringLiteral("Number of Piles"));
+    if (!value) {
+        return std::nullopt;
+    }
+    const std::optional<std::int16_t> count = PileCountOf(*value);
+    if (!count) {
+        ShowInputMessage(context, helpContextId,
+            QStringLiteral("The Number of Piles cannot be more than 32767"));
+    }
+    return count;
+}
+
+// ---- Unit lists -------------------------------------------------------------------------------
+
+UnitList::UnitList(ProgramContext& context, int helpContextId, Setup setup)
+    : context_(context)
+    , helpContextId_(helpContextId)
+    , setup_(std::move(setup))
+{
+    QObject::connect(
+        setup_.list, &QComboBox::currentIndexChanged, setup_.list, [this](int) { Converted(); });
+}
+
+QString UnitList::Selected() const
+{
+    return setup_.list->currentText();
+}
+
+void UnitList::ShowIn(const std::string& unit)
+{
+    *setup_.remembered = unit;
+    SelectItem(*setup_.list, FromRecordText(unit));
+}
+
+void UnitList::Select(const std::string& unit)
+{
+    if (SelectItem(*setup_.list, FromRecordText(unit))) {
+        Converted();
+    }
+}
+
+bool UnitList::Converted()
+{
+    const std::string selected = ToRecordText(Selected());
+    std::string& remembered = *setup_.remembered;
+    if (selected == remembered) {
+        return false;
+    }
+    if (!setup_.convert(0.0, remembered, selected)) {
+        ShowInputMessage(context_, helpContextId_,
+            QStringLiteral("Illegal part of ") + setup_.listName + QStringLiteral("_Click"));
+        remembered = selected;
+        return false;
+    }
+    // A box the user has left holds a valid value; one that does not is refused here too, and
+    // the list goes back to the unit the box is still shown in.
+    const std::optional<double> value = CheckNumberBox(
+        context_, helpContextId_, *setup_.box, setup_.notANumberMessage, setup_.negativeMessage);
+    if (!value) {
+        SelectItem(*setup_.list, FromRecordText(remembered));
+        setup_.box->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    ShowNumber(*setup_.box, *setup_.convert(*value, remembered, selected));
+    remembered = selected;
+    if (afterConversion) {
+        afterConversion();
+    }
+    return true;
+}
+
+// ---- Burn date --------------------------------------------------------------------------------
+
+BurnDateEntry::BurnDateEntry(ProgramContext& context, QWidget& window, int helpContextId,
+    Controls controls, QString negativeYearMessage)
+    : context_(context)
+    , record_(context.record)
+    , window_(window)
+    , helpContextId_(helpContextId)
+    , controls_(controls)
+    , negativeYearMessage_(std::move(negativeYearMessage))
+{
+}
+
+void BurnDateEntry::FillLists()
+{
+    const QSignalBlocker quietMonth(controls_.month);
+    const QSignalBlocker quietDay(controls_.day);
+    controls_.month->clear();
+    for (const std::string& abbrev : record_.MonthAbbrev) {
+        controls_.month->addItem(FromRecordText(abbrev));
+    }
+    controls_.day->clear();
+    for (int day = 1; day <= 31; ++day) {
+        controls_.day->addItem(QString::fromStdString(DayListText(day)));
+    }
+}
+
+void BurnDateEntry::Fill()
+{
+    controls_.year->setText(FromRecordText(record_.BurnYear));
+    {
+        const QSignalBlocker quiet(controls_.day);
+        controls_.day->setEditText(FromRecordText(record_.BurnDay));
+    }
+    const auto month = static_cast<int>(LeadingNumber(record_.BurnMonth));
+    if (month >= 1 && month <= 12) {
+        const QSignalBlocker quiet(controls_.month);
+        controls_.month->setCurrentIndex(month - 1);
+    }
+}
+
+void BurnDateEntry::Message(const QString& text)
+{
+    ShowInputMessage(context_, helpContextId_, text);
+}
+
+int BurnDateEntry::SelectedMonthLength() const
+{
+    const int index = controls_.month->currentIndex();
+    return index >= 0 && index < 12 ? record_.DaysInMonth.at(static_cast<std::size_t>(index)) : 31;
+}
+
+void BurnDateEntry::RebuildDate()
+{
+    record_.BurnDate = BuildBurnDate(record_.BurnMonth, record_.BurnDay, record_.BurnYear);
+}
+
+bool BurnDateEntry::CheckMonth()
+{
+    const std::optional<int> month
+        = MonthFromAbbrev(ToRecordText(controls_.month->currentText()), record_.MonthAbbrev);
+    if (!month) {
+        Message(QStringLiteral("Select from list or type a valid month abbrev"));
+        return false;
+    }
+    {
+        const QSignalBlocker quiet(controls_.month);
+        controls_.month->setCurrentIndex(*month - 1);
+    }
+    if (*month == 2) {
+        record_.DaysInMonth.at(1) = static_cast<std::int16_t>(
+            FebruaryLength(YearForMonthLength(ToRecordText(controls_.year->text()))));
+    }
+    const int length = SelectedMonthLength();
+    if (LeadingNumber(ToRecordText(controls_.day->currentText())) > length) {
+        const QSignalBlocker quiet(controls_.day);
+        controls_.day->setCurrentIndex(length - 1);
+        controls_.day->setEditText(QString::fromStdString(DayListText(length)));
+        record_.BurnDay = DayListText(length);
+    }
+    record_.BurnMonth = std::to_string(*month);
+    RebuildDate();
+    return true;
+}
+
+bool BurnDateEntry::CheckDay()
+{
+    const std::optional<int> day
+        = DayOfMonth(ToRecordText(controls_.day->currentText()), SelectedMonthLength());
+    if (!day) {
+        Message(QStringLiteral("Select from list or type a valid day number"));
+        return false;
+    }
+    const QString item = QString::fromStdString(DayListText(*day));
+    {
+        const QSignalBlocker quiet(controls_.day);
+        controls_.day->setCurrentIndex(*day - 1);
+        controls_.day->setEditText(item);
+    }
+    record_.BurnDay = ToRecordText(item);
+    RebuildDate();
+    return true;
+}
+
+bool BurnDateEntry::CheckYear()
+{
+    const std::string text = ToRecordText(controls_.year->text());
+    switch (fumis::ui::CheckYear(text)) {
+    case YearCheck::NotANumber:
+        Message(QStringLiteral("Year is not a number"));
+        return false;
+    case YearCheck::Negative:
+        Message(negativeYearMessage_);
+        return false;
+    case YearCheck::FirstCenturyQuestion: {
+        record_.HelpContextId = helpContextId_;
+        const Answer answer = context_.modal.AskYesNoCancel(&window_,
+            QStringLiteral("Is this an historical fire from the first century (otherwise use a "
+                           "four digit year)"));
+        if (answer == Answer::No) {
+            Message(QStringLiteral("Two digit years are only allowed before year 100"));
+            return false;
+        }
+        break;
+    }
+    case YearCheck::Accepted:
+        break;
+    }
+    // The month's length may follow the year; their messages leave the focus where it goes.
+    CheckMonth();
+    CheckDay();
+    record_.BurnYear = text;
+    RebuildDate();
+    return true;
+}
+
+void BurnDateEntry::StoreAll()
+{
+    record_.BurnYear = ToRecordText(controls_.year->text());
+    record_.BurnDay = ToRecordText(controls_.day->currentText());
+    const int month = controls_.month->currentIndex();
+    if (month >= 0) {
+        record_.BurnMonth = std::to_string(month + 1);
+    }
+    RebuildDate();
+}
+
+} // namespace fumis::ui

@@ -1,0 +1,195 @@
+#pragma once
+
+// The pieces the classic and the new burn input windows share: checking a control when it is
+// left (the focus stays in a refused control), a unit list that converts the value shown in
+// its number box, and the burn date's three controls with their checks. The windows own the
+// controls; these classes only act on them.
+
+#include "ui/InputWindowSupport.h"
+#include "ui/ProgramContext.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+namespace fumis::ui {
+
+// Runs a window's checks when one of its controls is left, as a user leaves it (Tab, a
+// click elsewhere), but not when another window (an error box, a list's popup) takes the
+// focus. A refused control gets the focus back. Checks are not re-entered while one runs, so
+// the error box taking the focus cannot start a second check.
+class ControlValidation final : public QObject {
+    Q_OBJECT
+public:
+    explicit ControlValidation(QWidget& window);
+
+    // `check` shows its own message and says whether the entry is accepted.
+    void Watch(QWidget& control, std::function<bool()> check);
+    // The text box selects its whole text whenever it gains the focus.
+    void SelectAllOnEntry(QLineEdit& box);
+    // Letters typed into the editable list become capitals.
+    void CapitaliseTyping(QComboBox& list);
+    // Enter in a watched control presses the window's default button.
+    void SetDefaultAction(std::function<void()> action);
+
+    // The check made when the control is left; a refused control gets the focus back.
+    bool Leave(QWidget& control);
+    // For Next and Run: checks the watched control that has the focus; false when it refuses
+    // (or has just refused and still holds the same entry, whose message has been shown).
+    bool CheckFocusedControl();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* WatchedControlOf(QObject* object) const;
+
+    QWidget& window_;
+    std::map<QObject*, std::function<bool()>> checks_;
+    std::function<void()> defaultAction_;
+    bool checking_ = false;
+    QPointer<QWidget> refused_;
+    QString refusedText_;
+};
+
+// Gives an input control the white of an enabled input or the grey of a disabled one.
+void SetInputEnabled(QWidget& control, bool enabled);
+
+// Selects the item with this text without raising the list's selection signals; false (and
+// the selection unchanged) when the list has no such item.
+bool SelectItem(QComboBox& list, const QString& text);
+
+QString FromRecordText(const std::string& text);
+std::string ToRecordText(const QString& text);
+
+// Shows a message about an input window: its help topic first, then the error box.
+void ShowInputMessage(ProgramContext& context, int helpContextId, const QString& message);
+
+// A unit list beside its number box. `remembered` is the record field holding the unit the box
+// shows its value in; selecting another unit converts the box from it.
+class UnitList {
+public:
+    using Converter
+        = std::function<std::optional<double>(double, std::string_view, std::string_view)>;
+
+    struct Setup {
+        QComboBox* list;
+        QLineEdit* box;
+        std::string* remembered;
+        Converter convert;
+        QString listName; // for "Illegal part of <listName>_Click"
+        QString notANumberMessage; // the box's own messages
+        QString negativeMessage;
+    };
+
+    UnitList(ProgramContext& context, int helpContextId, Setup setup);
+
+    QComboBox& List() const { return *setup_.list; }
+    QString Selected() const;
+
+    // Remembers the unit and selects it: the box's value is already in it, nothing converts.
+    void ShowIn(const std::string& unit);
+    // Selects the unit as a user would, converting the box from the remembered unit.
+    void Select(const std::string& unit);
+    // What a selection does: converts the box from the remembered unit into the selected one.
+    // False when nothing was converted.
+    bool Converted();
+
+    // Called after every conversion (some windows store the new value at once).
+    std::function<void()> afterConversion;
+
+private:
+    ProgramContext& context_;
+    int helpContextId_;
+    Setup setup_;
+};
+
+// The burn date: the month list (editable, typed letters become capitals), the day list
+// (editable) and the year box, checked when each is left and written into the record's
+// BurnMonth, BurnDay, BurnYear and BurnDate.
+class BurnDateEntry {
+public:
+    struct Controls {
+        QComboBox* month;
+        QComboBox* day;
+        QLineEdit* year;
+    };
+
+    // `negativeYearMessage` is the window's own wording of a negative year.
+    BurnDateEntry(ProgramContext& context, QWidget& window, int helpContextId, Controls controls,
+        QString negativeYearMessage);
+
+    // Fills the month and day lists' items.
+    void FillLists();
+    // Shows the record's date.
+    void Fill();
+    bool CheckMonth();
+    bool CheckDay();
+    bool CheckYear();
+    // Takes the three parts from the controls as they stand (the window's unload).
+    void StoreAll();
+
+private:
+    void Message(const QString& text);
+    int SelectedMonthLength() const;
+    void RebuildDate();
+
+    ProgramContext& context_;
+    ScenarioRecord& record_;
+    QWidget& window_;
+    int helpContextId_;
+    Controls controls_;
+    QString negativeYearMessage_;
+};
+
+// The burn name box's check: at most 30 characters, stored in BurnName.
+bool CheckBurnName(ProgramContext& context, int helpContextId, const QLineEdit& nameBox);
+
+// The number box's check with the standard messages; the accepted value, or nothing after the
+// message.
+std::optional<double> CheckNumberBox(
+    ProgramContext& context, int helpContextId, const QLineEdit& box, const QString& field);
+// The same with the box's own wording of the two messages.
+std::optional<double> CheckNumberBox(ProgramContext& context, int helpContextId,
+    const QLineEdit& box, const QString& notANumberMessage, const QString& negativeMessage);
+
+// The two standard messages of a number box: "<field> is not a number" and
+// "The <field> cannot have a negative value".
+QString NotANumberMessage(const QString& field);
+QString NegativeValueMessage(const QString& field);
+
+// The number of piles box's check: a number, not negative, rounded to the nearest whole
+// number (halves to even), and within the record's 16-bit field.
+std::optional<std::int16_t> CheckPileCount(
+    ProgramContext& context, int helpContextId, const QLineEdit& box);
+
+// A number box's value when its text is a valid, non-negative number (what a window stores
+// when it is stored without its boxes being left); nothing otherwise.
+std::optional<double> ValidBoxValue(const QLineEdit& box);
+std::optional<std::int16_t> ValidPileCount(const QLineEdit& box);
+
+// Puts a number into a box in general decimal form.
+void ShowNumber(QLineEdit& box, double value);
+
+// The items of a unit list.
+QStringList UnitItems(std::span<const std::string_view> units);
+// Empties the list and fills it again without raising its selection signals.
+void RefillList(QComboBox& list, const QStringList& items);
+
+// The burn windows are borderless, fixed children of the main window: called when the window
+// has been put into its frame sub-window.
+void MakeBorderlessChild(QWidget& window);
+
+} // namespace fumis::ui

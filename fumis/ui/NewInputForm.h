@@ -1,0 +1,118 @@
+#pragma once
+
+// The new burn input window, shared by the new method and the production model: the burn's
+// name and date, burn type, fire-danger fuel model, the fuel loadings by size class, stumps,
+// duff, fire duration and burned area (pile volume and number of piles for a pile burn), each
+// quantity with a unit list that converts the shown value; its Default button fills the
+// loadings with those of the chosen fuel model. For the production model the burn type is
+// fixed and the stump row is open; for the new method the stump row is closed.
+
+#include "ui/InputForm.h"
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace fumis::ui {
+
+class BurnDateEntry;
+class ControlValidation;
+class FUMIS4;
+class UnitList;
+
+inline constexpr int kHelpNewInputForm = 101;
+
+class NewInputForm final : public InputForm {
+    Q_OBJECT
+public:
+    // The window's load: filled from the record; the classic window (and, unless the
+    // calculation type is "Tovak", the production-model windows) are unloaded; NewFormLoaded
+    // is set.
+    NewInputForm(ProgramContext& context, FUMIS4& frame, QWidget* parent = nullptr);
+    // The window's unload: every control is stored; NewFormLoaded is cleared.
+    ~NewInputForm() override;
+    NewInputForm(const NewInputForm&) = delete;
+    NewInputForm& operator=(const NewInputForm&) = delete;
+
+    bool Refresh() override;
+    void SetRunButtonVisible(bool visible) override;
+
+    // The buttons, as clicking them does.
+    void NextClicked();
+    void RunClicked();
+    void DefaultClicked();
+
+    // The check made when a control is left.
+    bool LeaveControl(QWidget& control);
+
+    QSize sizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // One loading-type row: a size class, the stumps or the duff.
+    struct LoadingRow {
+        QLineEdit* box = nullptr;
+        QComboBox* list = nullptr;
+        std::unique_ptr<UnitList> units;
+        double* value = nullptr;
+        std::string* unit = nullptr;
+        int tableColumn = 0; // column of FuelModelTable
+    };
+    static constexpr int kStumpRow = 5;
+    static constexpr int kDuffRow = 6;
+
+    void CreateControls();
+    void CreateLoadingRows();
+    void AttachContextHelp();
+    void WatchControls();
+    void FillFromRecord();
+    void UnloadOtherWindows();
+    void SetCalculationTypeEnabling(bool bothWays);
+    void ApplyBurnTypeLayout(bool piled);
+    void BurnTypeSelected();
+    void StoreIntoRecord(bool unloading);
+    void StoreLoadingRow(const LoadingRow& row);
+    void StorePileBurnRows();
+    void StoreAreaOrVolume();
+    void StoreDuration();
+    void StorePileCount();
+    void HideWindow();
+
+    ProgramContext& context_;
+    ScenarioRecord& record_;
+    FUMIS4& frame_;
+    bool piledLayout_ = false;
+
+    QLabel* title_ = nullptr;
+    std::array<QLabel*, 15> nameLabels_ {};
+    QLineEdit* nameText_ = nullptr;
+    QComboBox* mon_ = nullptr;
+    QComboBox* day_ = nullptr;
+    QLineEdit* year_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QComboBox* burnType_ = nullptr;
+    QPushButton* defMod_ = nullptr;
+    QComboBox* fuelModel_ = nullptr;
+    std::array<LoadingRow, 7> loadings_; // fine, small, large, very large, extra large, stump, duff
+    QLineEdit* duration_ = nullptr;
+    QComboBox* durationUnits_ = nullptr;
+    QLineEdit* area_ = nullptr;
+    QComboBox* areaUnits_ = nullptr;
+    QLineEdit* numPiles_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QPushButton* run_ = nullptr;
+
+    ControlValidation* validation_ = nullptr;
+    std::unique_ptr<BurnDateEntry> date_;
+    std::unique_ptr<UnitList> durationList_;
+    std::unique_ptr<UnitList> areaList_;
+};
+
+} // namespace fumis::ui
