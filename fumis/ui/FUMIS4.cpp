@@ -342,6 +342,14 @@ void FUMIS4::ShowInputWindow(InputWindow kind)
     }
 }
 
+void FUMIS4::ShowNextInputWindow(InputWindow kind)
+{
+    if (InputForm* form = LoadInputWindow(kind)) {
+        form->parentWidget()->move(0, 0);
+        ShowInputWindow(kind);
+    }
+}
+
 void FUMIS4::UnloadInputWindow(InputWindow kind)
 {
     if (InputForm* form = LoadedInputWindow(kind)) {

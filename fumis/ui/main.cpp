@@ -7,6 +7,8 @@
 #include "ui/ModalInteractions.h"
 #include "ui/ProgramCore.h"
 #include "ui/ScenarioRunForm.h"
+#include "ui/TovakContForm.h"
+#include "ui/TovakInputForm.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -47,6 +49,18 @@ int main(int argc, char** argv)
         fumis::InputWindow::CalculationType, [&mainWindow](fumis::ui::ProgramContext& shared) {
             return new fumis::ui::ScenarioRunForm(
                 shared.record, [&mainWindow] { return mainWindow.StartRun(); });
+        });
+    const fumis::ui::TovakFormActions tovakActions { [&mainWindow](fumis::InputWindow next) {
+                                                        mainWindow.ShowNextInputWindow(next);
+                                                    },
+        [&mainWindow] { return mainWindow.StartRun(); } };
+    mainWindow.RegisterInputWindow(
+        fumis::InputWindow::TovakSite, [tovakActions](fumis::ui::ProgramContext& shared) {
+            return new fumis::ui::TovakInputForm(shared, tovakActions);
+        });
+    mainWindow.RegisterInputWindow(
+        fumis::InputWindow::TovakIgnition, [tovakActions](fumis::ui::ProgramContext& shared) {
+            return new fumis::ui::TovakContForm(shared, tovakActions);
         });
     if (!mainWindow.Load()) {
         return 1;
