@@ -11,6 +11,7 @@ function(fumis_add_test_suite name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/testsupport")
   target_compile_definitions(${name} PRIVATE
     FUMIS_PROGRAM_DIR="${FUMIS_PROGRAM_DIR}"
     FUMIS_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

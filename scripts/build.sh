@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Configures (once) and builds a tree. Usage: build.sh [--sanitize | --fuzz]
 # The plain build goes to build/ (program folder build/bin); the sanitizer build, without the
-# Qt program, to build-sanitize/; the libFuzzer targets (clang) to build-fuzz/.
+# Qt program, to build-sanitize/; the libFuzzer targets (clang, only they are built) to
+# build-fuzz/.
 set -euo pipefail
+targets=()
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 if [[ "${1:-}" == "--sanitize" ]]; then
@@ -12,6 +14,7 @@ elif [[ "${1:-}" == "--fuzz" ]]; then
   dir="$root/build-fuzz"
   options=(-DFUMIS_FUZZ=ON -DFUMIS_WITH_UI=OFF -DFUMIS_WITH_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
     -DCMAKE_CXX_COMPILER=clang++)
+  targets=(--target fumis_fuzz)
 else
   dir="$root/build"
   options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
@@ -19,5 +22,5 @@ fi
 if [[ ! -f "$dir/CMakeCache.txt" ]]; then
   cmake -S "$root" -B "$dir" "${options[@]}" >&2
 fi
-cmake --build "$dir" -j "$(nproc)" >&2
+cmake --build "$dir" -j "$(nproc)" "${targets[@]}" >&2
 echo "$dir"

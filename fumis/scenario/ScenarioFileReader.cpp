@@ -236,9 +236,17 @@ FileStatus ReadScenarioText(std::string_view text, ScenarioRecord& record)
 
 FileStatus ReadScenarioFile(const std::filesystem::path& path, ScenarioRecord& record)
 {
-    const TextFileContent file = ReadTextFile(path);
+    // A scenario file is a few kilobytes. Of a larger one only the whole lines of its start are
+    // read, so a file of garbage fails at its first line without being read into memory, and a
+    // scenario that does not end there fails at the line it lacks.
+    constexpr std::size_t kScenarioByteLimit = std::size_t { 1 } << 20;
+    TextFileContent file = ReadTextFileStart(path, kScenarioByteLimit);
     if (!file.status) {
         return file.status;
+    }
+    if (!file.complete) {
+        const std::size_t lastLineEnd = file.text.rfind('\n');
+        file.text.resize(lastLineEnd == std::string::npos ? 0 : lastLineEnd + 1);
     }
     return ReadScenarioText(file.text, record);
 }

@@ -1,5 +1,6 @@
 #include "scenario/TextFiles.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -99,7 +100,7 @@ FileStatus WriteTextLines(const std::filesystem::path& path, const std::vector<s
     return WriteTextFile(path, content);
 }
 
-TextFileContent ReadTextFile(const std::filesystem::path& path)
+TextFileContent ReadTextFileStart(const std::filesystem::path& path, std::size_t byteLimit)
 {
     TextFileContent result;
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -109,9 +110,13 @@ TextFileContent ReadTextFile(const std::filesystem::path& path)
         return result;
     }
     char buffer[1 << 14];
+    // One byte past the limit tells a file of exactly the limit from a longer one.
+    std::size_t wanted = byteLimit + 1;
     std::size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+    while (
+        wanted > 0 && (count = std::fread(buffer, 1, std::min(wanted, sizeof buffer), file)) > 0) {
         result.text.append(buffer, count);
+        wanted -= count;
     }
     const bool failed = std::ferror(file) != 0;
     const int cause = errno;
@@ -120,6 +125,21 @@ TextFileContent ReadTextFile(const std::filesystem::path& path)
         result.text.clear();
         result.status = FileStatus::Failure(
             "The file " + path.string() + " could not be read: " + Describe(cause) + ".");
+    } else if (result.text.size() > byteLimit) {
+        result.text.resize(byteLimit);
+        result.complete = false;
+    }
+    return result;
+}
+
+TextFileContent ReadTextFile(const std::filesystem::path& path)
+{
+    TextFileContent result = ReadTextFileStart(path, kTextFileByteLimit);
+    if (result.status && !result.complete) {
+        result.text.clear();
+        result.status = FileStatus::Failure("The file " + path.string()
+            + " could not be read: it is larger than " + std::to_string(kTextFileByteLimit >> 20)
+            + " MB.");
     }
     return result;
 }

@@ -4,6 +4,7 @@
 // written, CR LF or LF accepted when read. Every failure comes back to the caller with a message
 // a user can act on; nothing here shows anything or ends the program.
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -37,10 +38,20 @@ FileStatus WriteTextLines(const std::filesystem::path& path, const std::vector<s
 struct TextFileContent {
     FileStatus status;
     std::string text; // the file's bytes, line ends as they are
+    bool complete = true; // false when the file holds more than was read
 };
 
-// Reads a whole file; a missing or unreadable file is a failure naming the path and the cause.
+// No file the program reads comes near this size; a larger one (or an endless one, such as a
+// link to a device) is refused rather than read into memory.
+inline constexpr std::size_t kTextFileByteLimit = std::size_t { 16 } << 20;
+
+// Reads a whole file; a missing, unreadable or larger than kTextFileByteLimit file is a failure
+// naming the path and the cause.
 TextFileContent ReadTextFile(const std::filesystem::path& path);
+
+// Reads at most `byteLimit` bytes from the start of the file; `complete` tells whether that was
+// all of it. A missing or unreadable file is a failure as for ReadTextFile.
+TextFileContent ReadTextFileStart(const std::filesystem::path& path, std::size_t byteLimit);
 
 // Reads a text line by line. A line ends at LF, a CR just before the LF is dropped; a last line
 // without its line end still counts, a line end at the very end of the text starts no further

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <system_error>
 #include <utility>
 
 namespace plumekit {
@@ -26,6 +27,31 @@ std::string FileName(const std::filesystem::path& path)
 {
     const std::string text = path.string();
     return text.substr(text.find_last_of('/') + 1);
+}
+
+// A work-file line is a few dozen characters; a line beyond this (such as the endless text of a
+// device the file links to) is refused before it fills memory.
+constexpr size_t kLongestLine = 65536;
+
+// std::getline with a bound: false at the end of the file, and when the line is longer than
+// kLongestLine (then `tooLong` is set).
+bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong)
+{
+    line.clear();
+    tooLong = false;
+    bool anyCharacter = false;
+    char c = 0;
+    while (in.get(c)) {
+        anyCharacter = true;
+        if (c == '\n')
+            return true;
+        if (line.size() >= kLongestLine) {
+            tooLong = true;
+            return false;
+        }
+        line.push_back(c);
+    }
+    return anyCharacter;
 }
 
 } // namespace
@@ -59,6 +85,9 @@ std::string Unquote(const std::string& text)
 std::vector<KeyValueLine> ReadKeyValueLines(
     const std::filesystem::path& path, const std::string& description)
 {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        throw InputError("The " + description + " " + FileName(path) + " is a folder, not a file.");
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw InputError(
@@ -66,7 +95,8 @@ std::vector<KeyValueLine> ReadKeyValueLines(
     std::vector<KeyValueLine> lines;
     std::string text;
     int lineNumber = 0;
-    while (std::getline(file, text)) {
+    bool tooLong = false;
+    while (ReadBoundedLine(file, text, tooLong)) {
         ++lineNumber;
         if (Trim(text).empty())
             continue;
@@ -77,6 +107,9 @@ std::vector<KeyValueLine> ReadKeyValueLines(
                 + FileName(path) + " is damaged: it is not of the form key = value.");
         lines.push_back({ key, Trim(text.substr(equals + 1)), lineNumber });
     }
+    if (tooLong)
+        throw InputError("Line " + std::to_string(lineNumber + 1) + " of the " + description + " "
+            + FileName(path) + " is damaged: it is longer than any line of a work file.");
     if (file.bad())
         throw InputError("The " + description + " " + FileName(path) + " cannot be read.");
     if (lines.empty())

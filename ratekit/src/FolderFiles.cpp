@@ -61,6 +61,10 @@ std::optional<std::string> readWholeFile(const std::string& path)
     std::size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
         text.append(buffer, count);
+        // A link to an endless device must not be read until memory runs out.
+        if (text.size() > kFolderFileByteLimit) {
+            return std::nullopt;
+        }
     }
     if (std::ferror(file.get()) != 0) {
         return std::nullopt;

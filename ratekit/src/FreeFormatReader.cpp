@@ -1,5 +1,7 @@
 #include "FreeFormatReader.h"
 
+#include "TextLines.h"
+
 #include "EngineFailure.h"
 #include "NumberText.h"
 
@@ -26,21 +28,11 @@ void FreeFormatReader::fail() const
 
 bool FreeFormatReader::loadNextLine()
 {
-    if (nextLineStart_ >= text_.size()) {
+    column_ = 0;
+    if (!NextTextLine(text_, nextLineStart_, line_)) {
         line_ = {};
-        column_ = 0;
         return false;
     }
-    std::size_t end = text_.find('\n', nextLineStart_);
-    if (end == std::string_view::npos) {
-        end = text_.size();
-    }
-    line_ = text_.substr(nextLineStart_, end - nextLineStart_);
-    if (!line_.empty() && line_.back() == '\r') {
-        line_.remove_suffix(1);
-    }
-    nextLineStart_ = end + 1;
-    column_ = 0;
     return true;
 }
 

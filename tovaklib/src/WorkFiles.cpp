@@ -24,11 +24,24 @@ public:
     bool IsOpen() const { return stream_.is_open(); }
     bool Failed() const { return failed_; }
 
-    // The next line without its line end, or nothing (and the file failed) at the end.
+    // The next line without its line end, or nothing (and the file failed) at the end or at
+    // a line too long to be one of the file's (such as the endless text of a device).
     std::optional<std::string> Next()
     {
         std::string text;
-        if (failed_ || !std::getline(stream_, text)) {
+        bool anyCharacter = false;
+        char c = 0;
+        while (!failed_ && stream_.get(c)) {
+            anyCharacter = true;
+            if (c == '\n') {
+                break;
+            }
+            if (text.size() >= kLongestLine) {
+                failed_ = true;
+            }
+            text.push_back(c);
+        }
+        if (failed_ || !anyCharacter) {
             failed_ = true;
             return std::nullopt;
         }
@@ -54,6 +67,9 @@ public:
     void Reject() { failed_ = true; }
 
 private:
+    // A work-file line is a dozen characters; far longer ones are not the program's.
+    static constexpr std::size_t kLongestLine = 4096;
+
     template <typename Reader> auto Parse(Reader reader) -> decltype(reader(std::string_view {}))
     {
         const auto text = Next();
