@@ -349,6 +349,14 @@ void FUMIS4::PlaceInputWindow(InputWindow kind, int leftTwips, int topTwips)
     }
 }
 
+void FUMIS4::ShowNextInputWindow(InputWindow kind)
+{
+    if (LoadInputWindow(kind) != nullptr) {
+        PlaceInputWindow(kind, 0, 0);
+        ShowInputWindow(kind);
+    }
+}
+
 void FUMIS4::UnloadInputWindow(InputWindow kind)
 {
     if (InputForm* form = LoadedInputWindow(kind)) {

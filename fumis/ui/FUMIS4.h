@@ -53,6 +53,10 @@ public:
     bool RefreshOrLoadInputWindow(InputWindow kind);
     void PlaceInputWindow(InputWindow kind, int leftTwips, int topTwips);
     void UnloadInputWindow(InputWindow kind);
+    // What a Next button does after hiding its own window: loads the input window if it is not
+    // loaded (its load fills it from the record), places it at the top left of the client area
+    // and shows it. Nothing happens for a window that is not registered.
+    void ShowNextInputWindow(InputWindow kind);
 
     FumisStart& StartScreen() { return *start_; }
     ContextHelp& Help() { return *contextHelp_; }

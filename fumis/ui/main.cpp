@@ -11,6 +11,8 @@
 #include "ui/NewInputForm.h"
 #include "ui/ProgramCore.h"
 #include "ui/RecInputForm.h"
+#include "ui/TovakContForm.h"
+#include "ui/TovakInputForm.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -65,6 +67,18 @@ int main(int argc, char** argv)
     mainWindow.RegisterInputWindow(
         fumis::InputWindow::New, [&mainWindow](fumis::ui::ProgramContext& shared) {
             return new fumis::ui::NewInputForm(shared, mainWindow);
+        });
+    const fumis::ui::TovakFormActions tovakActions { [&mainWindow](fumis::InputWindow next) {
+                                                        mainWindow.ShowNextInputWindow(next);
+                                                    },
+        [&mainWindow] { return mainWindow.StartRun(); } };
+    mainWindow.RegisterInputWindow(
+        fumis::InputWindow::TovakSite, [tovakActions](fumis::ui::ProgramContext& shared) {
+            return new fumis::ui::TovakInputForm(shared, tovakActions);
+        });
+    mainWindow.RegisterInputWindow(
+        fumis::InputWindow::TovakIgnition, [tovakActions](fumis::ui::ProgramContext& shared) {
+            return new fumis::ui::TovakContForm(shared, tovakActions);
         });
     if (!mainWindow.Load()) {
         return 1;

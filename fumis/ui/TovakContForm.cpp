@@ -1,0 +1,468 @@
+#include "ui/TovakContForm.h"
+
+#include "scenario/TextFormat.h"
+#include "ui/ContextHelp.h"
+#include "ui/ErrorForm.h"
+#include "ui/NumberEntry.h"
+#include "ui/Twips.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace fumis::ui {
+
+namespace {
+
+using namespace tovakforms;
+
+constexpr int kLabelLeft = 240;
+constexpr int kLabelWidth = 2040;
+constexpr int kInputLeft = 2400;
+constexpr int kUnitLeft = 3840;
+constexpr int kFirstRowTop = 900;
+constexpr int kRowStep = 480;
+constexpr int kRowHeight = 315;
+constexpr int kButtonWidth = 1335;
+constexpr int kButtonHeight = 375;
+
+int RowTop(int row)
+{
+    return kFirstRowTop + (row - 1) * kRowStep;
+}
+
+QString FromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString FromStd(std::string_view text)
+{
+    return QString::fromStdString(std::string(text));
+}
+
+QComboBox* ClockList(QWidget& form, const char* name, int largest)
+{
+    auto* list = new QComboBox(&form);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    for (int value = 0; value <= largest; ++value) {
+        list->addItem(FromStd(TwoDigitClockText(value)));
+    }
+    return list;
+}
+
+void ShowClockText(QComboBox& list, const std::string& text)
+{
+    const int item = list.findText(FromStd(text));
+    if (item >= 0) {
+        list.setCurrentIndex(item);
+    }
+    list.setEditText(FromStd(text));
+}
+
+} // namespace
+
+TovakContForm::TovakContForm(ProgramContext& context, TovakFormActions actions, QWidget* parent)
+    : InputForm(parent)
+    , context_(context)
+    , record_(context.record)
+    , actions_(std::move(actions))
+{
+    setObjectName(QStringLiteral("TovakContForm"));
+    setWindowTitle(QStringLiteral("Tovak Input Continued"));
+    QFont arialBold(QStringLiteral("Arial"));
+    arialBold.setBold(true);
+    setFont(arialBold);
+    ApplyWindowBackground(*this);
+    BuildLayout();
+    Fill();
+    record_.TovakContFormLoaded = kTrue;
+}
+
+TovakContForm::~TovakContForm()
+{
+    // Unload: the ignition time as shown (when it is one) and the number of listed periods.
+    if (const auto hour = IgnitionClockValue(hour_->currentText().toStdString(), 23)) {
+        record_.IgnitionHour = TwoDigitClockText(*hour);
+    }
+    if (const auto minute = IgnitionClockValue(minute_->currentText().toStdString(), 59)) {
+        record_.IgnitionMinute = TwoDigitClockText(*minute);
+    }
+    record_.IgnitionPeriodCount = static_cast<std::int16_t>(periods_->count());
+    record_.TovakContFormLoaded = kFalse;
+}
+
+void TovakContForm::BuildLayout()
+{
+    setFixedSize(TwipsToPixels(*this, 6972), TwipsToPixels(*this, 4524));
+    auto* help = new ContextHelp(context_.help, this);
+    help->Attach(*this, kTovakContHelp);
+
+    QLabel* title
+        = AddLabel(*this, QStringLiteral("Title"), QStringLiteral("Tovak  Input Continued"));
+    QFont titleFont = font();
+    titleFont.setPointSizeF(13.8);
+    title->setFont(titleFont);
+    title->setFrameShape(QFrame::Box);
+    title->setAlignment(Qt::AlignCenter);
+    Place(*title, 468, 240, 6000, 420);
+    help->Attach(*title, kTovakContHelp);
+
+    struct Caption {
+        int index;
+        const char* text;
+        int left;
+        int row;
+        int width;
+        int helpNumber;
+    };
+    constexpr Caption kCaptions[] = { { 7, "Ignition Time", kLabelLeft, 1, kLabelWidth, 271 },
+        { 8, " :", 3240, 1, 300, 102 }, { 6, "Ignition Period #", kLabelLeft, 2, kLabelWidth, 272 },
+        { 0, "Ignition Duration", kLabelLeft, 3, kLabelWidth, 273 },
+        { 3, "Minutes", kUnitLeft, 3, 1200, 273 },
+        { 1, "Wait Duration", kLabelLeft, 4, kLabelWidth, 274 },
+        { 4, "Minutes", kUnitLeft, 4, 1200, 274 },
+        { 2, "Area Burned", kLabelLeft, 5, kLabelWidth, 275 },
+        { 5, "Percent", kUnitLeft, 5, 1200, 275 } };
+    for (const Caption& caption : kCaptions) {
+        QLabel* label = AddLabel(
+            *this, IndexedName("NameLabel", caption.index), QString::fromLatin1(caption.text));
+        Place(*label, caption.left, RowTop(caption.row), caption.width, kRowHeight);
+        help->Attach(*label, caption.helpNumber);
+    }
+    if (auto* colon = findChild<QLabel*>(IndexedName("NameLabel", 8))) {
+        colon->setFrameShape(QFrame::Box);
+        colon->setAutoFillBackground(true);
+        QPalette white = colon->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        colon->setPalette(white);
+    }
+
+    hour_ = ClockList(*this, "IgniteHr", 23);
+    Place(*hour_, kInputLeft, RowTop(1), 780, kRowHeight);
+    minute_ = ClockList(*this, "IgniteMin", 59);
+    Place(*minute_, 3600, RowTop(1), 780, kRowHeight);
+    periods_ = new QComboBox(this);
+    periods_->setObjectName(QStringLiteral("PeriodNum"));
+    Place(*periods_, kInputLeft, RowTop(2), 780, kRowHeight);
+    const auto addBox = [this](const char* name, int row) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setMaxLength(80);
+        Place(*box, kInputLeft, RowTop(row), 1320, kRowHeight);
+        box->installEventFilter(this);
+        return box;
+    };
+    duration_ = addBox("IgnDur", 3);
+    wait_ = addBox("IgnWait", 4);
+    percent_ = addBox("PctBurn", 5);
+    hour_->installEventFilter(this);
+    minute_->installEventFilter(this);
+
+    const auto addButton
+        = [this, help](const char* name, const char* caption, int left, int top, int helpNumber) {
+              auto* button = new QPushButton(QString::fromLatin1(caption), this);
+              button->setObjectName(QString::fromLatin1(name));
+              // A click does not take the focus, so leaving a box for a button checks the box once:
+              // in the button's own handler.
+              button->setFocusPolicy(Qt::TabFocus);
+              Place(*button, left, top, kButtonWidth, kButtonHeight);
+              help->Attach(*button, helpNumber);
+              return button;
+          };
+    QPushButton* add = addButton("AddBtn", "Add", 600, 3300, kAddPeriodHelp);
+    QPushButton* change = addButton("ChangeBtn", "Change", 2400, 3300, kChangePeriodHelp);
+    QPushButton* remove = addButton("RemoveBtn", "Remove", 4200, 3300, 278);
+    next_ = addButton("Next", "Next", 1500, 3780, 279);
+    next_->setDefault(true);
+    run_ = addButton("Run", "Run", 3300, 3780, 90);
+    run_->setVisible(false);
+
+    QLabel* note = AddLabel(*this, QStringLiteral("Label1"),
+        QStringLiteral("You must add at least one ignition period."));
+    QPalette darkRed = note->palette();
+    darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    note->setPalette(darkRed);
+    note->setAlignment(Qt::AlignCenter);
+    Place(*note, kLabelLeft, 4200, 6400, 280);
+    help->Attach(*note, 0);
+
+    connect(add, &QPushButton::clicked, this, &TovakContForm::Add);
+    connect(change, &QPushButton::clicked, this, &TovakContForm::Change);
+    connect(remove, &QPushButton::clicked, this, &TovakContForm::Remove);
+    connect(next_, &QPushButton::clicked, this, &TovakContForm::Next);
+    connect(run_, &QPushButton::clicked, this, &TovakContForm::Run);
+    connect(periods_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) {
+            ShowPeriod(index + 1);
+        }
+    });
+}
+
+void TovakContForm::Fill()
+{
+    // The list shows the record's periods: none after File/New, those of a scenario file read
+    // before the window was loaded, or those the window held before it was last unloaded.
+    const int count = std::clamp<int>(record_.IgnitionPeriodCount, 0, kMaxIgnitionPeriods);
+    record_.IgnitionPeriodCount = static_cast<std::int16_t>(count);
+    ShowClockText(*hour_, record_.IgnitionHour);
+    ShowClockText(*minute_, record_.IgnitionMinute);
+    RebuildPeriodList(count);
+    if (count > 0) {
+        SelectPeriod(count);
+    } else {
+        ShowDefaults();
+    }
+}
+
+bool TovakContForm::Refresh()
+{
+    Fill();
+    run_->setVisible(true);
+    return true;
+}
+
+void TovakContForm::SetRunButtonVisible(bool visible)
+{
+    run_->setVisible(visible);
+}
+
+void TovakContForm::RebuildPeriodList(int count)
+{
+    const QSignalBlocker quiet(periods_);
+    periods_->clear();
+    for (int number = 1; number <= count; ++number) {
+        periods_->addItem(QString::number(number));
+    }
+}
+
+void TovakContForm::SelectPeriod(int number)
+{
+    {
+        const QSignalBlocker quiet(periods_);
+        periods_->setCurrentIndex(number - 1);
+    }
+    ShowPeriod(number);
+}
+
+void TovakContForm::ShowPeriod(int number)
+{
+    const IgnitionPeriod period = IgnitionPeriodOf(record_, number);
+    duration_->setText(FromStd(FormatGeneral(period.durationMinutes)));
+    wait_->setText(FromStd(FormatGeneral(period.waitMinutes)));
+    percent_->setText(FromStd(FormatGeneral(period.percentBurned)));
+    record_.SelectedIgnitionPeriod = static_cast<std::int16_t>(number);
+}
+
+void TovakContForm::ShowDefaults()
+{
+    duration_->setText(FromStd(FormatGeneral(record_.DefaultIgnitionDuration)));
+    wait_->setText(FromStd(FormatGeneral(record_.DefaultIgnitionWait)));
+    percent_->setText(FromStd(FormatGeneral(record_.DefaultIgnitionPercent)));
+    record_.SelectedIgnitionPeriod = -1;
+}
+
+void TovakContForm::Refuse(QWidget& control, const QString& message)
+{
+    record_.HelpContextId = kTovakContHelp;
+    ShowErrorBox(context_, message);
+    FocusLater(control);
+}
+
+void TovakContForm::Tell(const std::string& message, std::int32_t helpContextId)
+{
+    record_.HelpContextId = helpContextId;
+    ShowErrorBox(context_, FromStd(message));
+}
+
+bool TovakContForm::ValidateClock(QComboBox& list)
+{
+    const bool hour = &list == hour_;
+    const std::optional<int> value
+        = IgnitionClockValue(list.currentText().toStdString(), hour ? 23 : 59);
+    if (!value) {
+        Refuse(list, FromStd(hour ? kInvalidHourMessage : kInvalidMinuteMessage));
+        return false;
+    }
+    list.setCurrentIndex(*value);
+    list.setEditText(list.itemText(*value));
+    return true;
+}
+
+bool TovakContForm::ValidateBox(QLineEdit& box)
+{
+    const IgnitionBox which = &box == duration_ ? IgnitionBox::Duration
+        : &box == wait_                         ? IgnitionBox::Wait
+                                                : IgnitionBox::Percent;
+    const NumberEntry entry = CheckNumberEntry(box.text(), FromStd(IgnitionBoxName(which)), true);
+    if (!entry.value) {
+        Refuse(box, entry.message);
+        return false;
+    }
+    if (const std::string message = IgnitionRangeMessage(which, *entry.value); !message.empty()) {
+        Refuse(box, FromStd(message));
+        return false;
+    }
+    return true;
+}
+
+bool TovakContForm::ValidateControl(QWidget& control)
+{
+    if (validating_) {
+        return true; // the message box taking the focus is not the user leaving the control
+    }
+    validating_ = true;
+    bool accepted = true;
+    if (&control == hour_ || &control == minute_) {
+        accepted = ValidateClock(static_cast<QComboBox&>(control));
+    } else if (&control == duration_ || &control == wait_ || &control == percent_) {
+        accepted = ValidateBox(static_cast<QLineEdit&>(control));
+    }
+    validating_ = false;
+    return accepted;
+}
+
+std::optional<IgnitionPeriod> TovakContForm::CheckedPeriodBoxes()
+{
+    for (QLineEdit* box : { duration_, wait_, percent_ }) {
+        if (!ValidateControl(*box)) {
+            return std::nullopt;
+        }
+    }
+    const auto number
+        = [](const QLineEdit& box) { return ParseDecimal(box.text().toStdString()).value_or(0.0); };
+    return IgnitionPeriod { number(*duration_), number(*wait_), number(*percent_) };
+}
+
+void TovakContForm::Add()
+{
+    if (record_.IgnitionPeriodCount + 1 > kMaxIgnitionPeriods) {
+        Tell(std::string(kTooManyPeriodsMessage), kTovakContHelp);
+        return;
+    }
+    const std::optional<IgnitionPeriod> period = CheckedPeriodBoxes();
+    if (!period || !AddIgnitionPeriod(record_, *period)) {
+        return;
+    }
+    const int added = record_.IgnitionPeriodCount;
+    {
+        const QSignalBlocker quiet(periods_);
+        periods_->addItem(QString::number(added));
+    }
+    SelectPeriod(added);
+}
+
+void TovakContForm::Change()
+{
+    const int selected = record_.SelectedIgnitionPeriod;
+    if (record_.IgnitionPeriodCount == 0 || selected < 1
+        || selected > record_.IgnitionPeriodCount) {
+        Tell(std::string(kNothingToChangeMessage), kChangePeriodHelp);
+        return;
+    }
+    if (const std::optional<IgnitionPeriod> period = CheckedPeriodBoxes()) {
+        ChangeIgnitionPeriod(record_, selected, *period);
+    }
+}
+
+void TovakContForm::Remove()
+{
+    if (record_.IgnitionPeriodCount == 0) {
+        Tell(std::string(kNothingToRemoveMessage), kTovakContHelp);
+        return;
+    }
+    const std::optional<int> shown = RemoveIgnitionPeriod(record_, periods_->currentIndex() + 1);
+    if (!shown) {
+        return; // no period selected: nothing to remove
+    }
+    {
+        const QSignalBlocker quiet(periods_);
+        periods_->removeItem(periods_->count() - 1);
+    }
+    if (*shown > 0) {
+        SelectPeriod(*shown);
+    } else {
+        record_.SelectedIgnitionPeriod = -1;
+    }
+}
+
+bool TovakContForm::StoreAndCheckSchedule()
+{
+    if (!ValidateControl(*hour_) || !ValidateControl(*minute_)) {
+        return false;
+    }
+    record_.IgnitionHour = hour_->currentText().toStdString();
+    record_.IgnitionMinute = minute_->currentText().toStdString();
+    if (const auto problem = CheckIgnitionSchedule(record_, periods_->count())) {
+        Tell(problem->message, problem->helpContextId);
+        return false;
+    }
+    return true;
+}
+
+void TovakContForm::Next()
+{
+    if (!StoreAndCheckSchedule()) {
+        return;
+    }
+    HideWindow(*this);
+    if (actions_.showNext) {
+        actions_.showNext(InputWindow::Met);
+    }
+}
+
+void TovakContForm::Run()
+{
+    if (!StoreAndCheckSchedule()) {
+        return;
+    }
+    HideWindow(*this);
+    const QPointer<TovakContForm> self(this);
+    const bool completed = actions_.run ? actions_.run() : false;
+    // A run that ended at a message brings the window back (unless it closed every window).
+    if (!completed && self) {
+        ShowWindow(*this);
+    }
+}
+
+bool TovakContForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        BorderlessInFrame(*this);
+    }
+    return InputForm::event(event);
+}
+
+bool TovakContForm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (control != nullptr && event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        }
+    }
+    if (control != nullptr && LeftForAnotherControl(*event)) {
+        ValidateControl(*control);
+    }
+    return InputForm::eventFilter(watched, event);
+}
+
+void TovakContForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        next_->click(); // Next is the window's default button
+        return;
+    }
+    InputForm::keyPressEvent(event);
+}
+
+} // namespace fumis::ui

@@ -1,0 +1,79 @@
+#pragma once
+
+// The ignition schedule window of the production model (Tovak): the time of the first
+// ignition and a list of one to ten ignition periods, each with its ignition duration, the
+// wait before the next one and the share of the area it burns. Add, Change and Remove edit
+// the periods in the record; Next (to the weather window) and Run first check the schedule.
+
+#include "ui/InputForm.h"
+#include "ui/TovakContFormChecks.h"
+#include "ui/TovakInputForm.h"
+
+#include <optional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace fumis::ui {
+
+class TovakContForm final : public InputForm {
+    Q_OBJECT
+public:
+    TovakContForm(ProgramContext& context, TovakFormActions actions, QWidget* parent = nullptr);
+    ~TovakContForm() override;
+    TovakContForm(const TovakContForm&) = delete;
+    TovakContForm& operator=(const TovakContForm&) = delete;
+
+    // Fills the loaded window from the record (the period list rebuilt from the record's
+    // periods, the last one shown) and shows its Run button.
+    bool Refresh() override;
+    void SetRunButtonVisible(bool visible) override;
+
+    // The check made when the user leaves the ignition time or one of the three period boxes:
+    // true when the entry is accepted; otherwise its message has been shown and the focus
+    // goes back. These checks store nothing: the buttons do.
+    bool ValidateControl(QWidget& control);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildLayout();
+    void Fill();
+    void RebuildPeriodList(int count);
+    void SelectPeriod(int number);
+    void ShowPeriod(int number);
+    void ShowDefaults();
+    bool ValidateClock(QComboBox& list);
+    bool ValidateBox(QLineEdit& box);
+    // The three boxes checked in order; nothing when one was refused.
+    std::optional<IgnitionPeriod> CheckedPeriodBoxes();
+    void Refuse(QWidget& control, const QString& message);
+    void Tell(const std::string& message, std::int32_t helpContextId);
+    void Add();
+    void Change();
+    void Remove();
+    // Next and Run: store the ignition time and check the schedule; false when refused.
+    bool StoreAndCheckSchedule();
+    void Next();
+    void Run();
+
+    ProgramContext& context_;
+    ScenarioRecord& record_;
+    TovakFormActions actions_;
+    bool validating_ = false;
+
+    QComboBox* hour_ = nullptr;
+    QComboBox* minute_ = nullptr;
+    QComboBox* periods_ = nullptr;
+    QLineEdit* duration_ = nullptr;
+    QLineEdit* wait_ = nullptr;
+    QLineEdit* percent_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QPushButton* run_ = nullptr;
+};
+
+} // namespace fumis::ui

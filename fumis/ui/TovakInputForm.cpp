@@ -1,0 +1,513 @@
+#include "ui/TovakInputForm.h"
+
+#include "scenario/TextFormat.h"
+#include "ui/ContextHelp.h"
+#include "ui/ErrorForm.h"
+#include "ui/ModalInteractions.h"
+#include "ui/NumberEntry.h"
+#include "ui/Twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace fumis::ui {
+
+namespace tovakforms {
+
+void Place(QWidget& widget, int leftTwips, int topTwips, int widthTwips, int heightTwips)
+{
+    const QWidget& scale = widget.parentWidget() != nullptr ? *widget.parentWidget() : widget;
+    widget.setGeometry(TwipsToPixels(scale, leftTwips), TwipsToPixels(scale, topTwips),
+        TwipsToPixels(scale, widthTwips), TwipsToPixels(scale, heightTwips));
+}
+
+QLabel* AddLabel(QWidget& form, const QString& objectName, const QString& caption)
+{
+    auto* label = new QLabel(caption, &form);
+    label->setObjectName(objectName);
+    return label;
+}
+
+QString IndexedName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
+}
+
+void HideWindow(QWidget& form)
+{
+    (form.parentWidget() != nullptr ? *form.parentWidget() : form).hide();
+}
+
+void ShowWindow(QWidget& form)
+{
+    (form.parentWidget() != nullptr ? *form.parentWidget() : form).show();
+}
+
+void BorderlessInFrame(QWidget& form)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(form.parentWidget())) {
+        sub->setWindowFlags(Qt::FramelessWindowHint);
+    }
+}
+
+void FocusLater(QWidget& control)
+{
+    QTimer::singleShot(
+        0, &control, [target = &control] { target->setFocus(Qt::OtherFocusReason); });
+}
+
+bool LeftForAnotherControl(const QEvent& event)
+{
+    if (event.type() != QEvent::FocusOut) {
+        return false;
+    }
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+    // A list opening its items or another program taking the screen is not leaving the box.
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+} // namespace tovakforms
+
+namespace {
+
+using namespace tovakforms;
+
+constexpr std::int32_t kTovakInputHelp = 250;
+
+const QStringList kRegions = { QStringLiteral("Eastern Oregon"), QStringLiteral("Western Oregon"),
+    QStringLiteral("Eastern Washington"), QStringLiteral("Western Washington"),
+    QStringLiteral("Other") };
+const QStringList kOwnerships
+    = { QStringLiteral("National Forest Systems"), QStringLiteral("Other Federal Lands"),
+          QStringLiteral("State Lands"), QStringLiteral("Private") };
+const QStringList kMonths = { QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
+    QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"),
+    QStringLiteral("AUG"), QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"),
+    QStringLiteral("DEC") };
+const QStringList kSpecies = { QStringLiteral("Douglas Fir"), QStringLiteral("Ponderosa Pine"),
+    QStringLiteral("Mixed Conifers"), QStringLiteral("Hardwoods"), QStringLiteral("Juniper"),
+    QStringLiteral("Sage Brush"), QStringLiteral("Brush"), QStringLiteral("Crane Piled"),
+    QStringLiteral("Tractor Piled") };
+const QStringList kMoistureMethods = { QStringLiteral("KALDR"), QStringLiteral("Adjusted KALDR"),
+    QStringLiteral("Weighed Samples") };
+
+constexpr int kLabelLeft = 120;
+constexpr int kLabelWidth = 2400;
+constexpr int kInputLeft = 2640;
+constexpr int kInputWidth = 2040;
+constexpr int kUnitLeft = 4800;
+constexpr int kUnitWidth = 1200;
+constexpr int kFirstRowTop = 480;
+constexpr int kRowStep = 325;
+constexpr int kRowHeight = 300;
+
+int RowTop(int row)
+{
+    return kFirstRowTop + (row - 1) * kRowStep;
+}
+
+QString FromStd(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+void SelectText(QComboBox& list, const std::string& text)
+{
+    list.setCurrentIndex(list.findText(FromStd(text)));
+}
+
+void StoreText(const QComboBox& list, std::string& field)
+{
+    // A list showing nothing (a value the list does not hold came from a file) keeps the record.
+    if (list.currentIndex() >= 0) {
+        field = list.currentText().toStdString();
+    }
+}
+
+} // namespace
+
+TovakInputForm::TovakInputForm(ProgramContext& context, TovakFormActions actions, QWidget* parent)
+    : InputForm(parent)
+    , context_(context)
+    , record_(context.record)
+    , actions_(std::move(actions))
+{
+    setObjectName(QStringLiteral("TovakInputForm"));
+    setWindowTitle(QStringLiteral("TovakInput"));
+    setFont(QFont(QStringLiteral("Arial")));
+    ApplyWindowBackground(*this);
+    BuildLayout();
+    Fill();
+    record_.TovakInputFormLoaded = kTrue;
+}
+
+TovakInputForm::~TovakInputForm()
+{
+    // Unload: the lists go back to the record; the number boxes stored each accepted entry.
+    StoreLists();
+    record_.TovakInputFormLoaded = kFalse;
+}
+
+void TovakInputForm::BuildLayout()
+{
+    setFixedSize(TwipsToPixels(*this, 7032), TwipsToPixels(*this, 4896));
+    auto* help = new ContextHelp(context_.help, this);
+    help->Attach(*this, kTovakInputHelp);
+
+    QLabel* title = AddLabel(*this, QStringLiteral("Title"), QStringLiteral("Tovak  Input"));
+    QFont titleFont = font();
+    titleFont.setPointSizeF(12);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setFrameShape(QFrame::Box);
+    title->setAlignment(Qt::AlignCenter);
+    Place(*title, 1680, 60, 3000, 360);
+    help->Attach(*title, kTovakInputHelp);
+
+    struct Row {
+        int row;
+        int labelIndex;
+        const char* caption;
+        int helpNumber;
+    };
+    constexpr Row kRows[] = { { 1, 0, "Region", 251 }, { 2, 1, "Ownership", 252 },
+        { 3, 2, "North Latitude", 253 }, { 4, 3, "West Longitude", 254 },
+        { 5, 4, "Harvest Date", 255 }, { 6, 5, "Snow-Off Month", 256 },
+        { 7, 6, "Dominant Species", 257 }, { 8, 10, "Terrain Slope", 258 },
+        { 9, 7, "Fuel Moisture Method", 259 }, { 10, 9, "1000 Hr Fuel Moisture", 260 },
+        { 11, 11, "10 Hr Fuel Moisture", 261 }, { 12, 12, "Days  Since Rainfall", 262 } };
+    for (const Row& row : kRows) {
+        QLabel* label = AddLabel(
+            *this, IndexedName("NameLabel", row.labelIndex), QString::fromLatin1(row.caption));
+        Place(*label, kLabelLeft, RowTop(row.row), kLabelWidth, kRowHeight);
+        help->Attach(*label, row.helpNumber);
+    }
+    struct Unit {
+        int row;
+        int labelIndex;
+        const char* caption;
+        int helpNumber;
+    };
+    constexpr Unit kUnits[] = { { 3, 13, "Degrees", 253 }, { 4, 0, "Degrees", 254 },
+        { 8, 2, "Percent", 258 }, { 10, 3, "Percent", 260 }, { 11, 4, "Percent", 261 } };
+    for (const Unit& unit : kUnits) {
+        QLabel* label = AddLabel(
+            *this, IndexedName("UnitLabel", unit.labelIndex), QString::fromLatin1(unit.caption));
+        Place(*label, kUnitLeft, RowTop(unit.row), kUnitWidth, kRowHeight);
+        help->Attach(*label, unit.helpNumber);
+    }
+
+    const auto addList
+        = [this](const char* name, const QStringList& items, int row, int left, int width) {
+              auto* list = new QComboBox(this);
+              list->setObjectName(QString::fromLatin1(name));
+              list->addItems(items);
+              Place(*list, left, RowTop(row), width, kRowHeight);
+              return list;
+          };
+    region_ = addList("Region", kRegions, 1, kInputLeft, kInputWidth);
+    ownership_ = addList("Ownership", kOwnerships, 2, kInputLeft, kInputWidth);
+    harvestMonth_ = addList("HarvMon", kMonths, 5, kInputLeft, 780);
+    snowMonth_ = addList(
+        "SnowMon", kMonths + QStringList { FromStd(std::string(kNeverText)) }, 6, kInputLeft, 1200);
+    species_ = addList("Species", kSpecies, 7, kInputLeft, kInputWidth);
+    moistureMethod_ = addList("FMMethod", kMoistureMethods, 9, kInputLeft, kInputWidth);
+
+    QLabel* slash = AddLabel(*this, QStringLiteral("Label1"), QStringLiteral(" /"));
+    slash->setFrameShape(QFrame::Box);
+    Place(*slash, 3456, RowTop(5), 240, kRowHeight);
+    help->Attach(*slash, 255);
+
+    const auto addBox
+        = [this](const char* name, TovakSiteNumber field, int row, int left, int width) {
+              auto* box = new QLineEdit(this);
+              box->setObjectName(QString::fromLatin1(name));
+              box->setMaxLength(80);
+              Place(*box, left, RowTop(row), width, kRowHeight);
+              box->installEventFilter(this);
+              numbers_.push_back({ box, field, QString() });
+          };
+    // In the order the user meets them, which is the order Next checks them.
+    addBox("Latitude", TovakSiteNumber::Latitude, 3, kInputLeft, kInputWidth);
+    addBox("Longitude", TovakSiteNumber::Longitude, 4, kInputLeft, kInputWidth);
+    addBox("HarvYear", TovakSiteNumber::HarvestYear, 5, 3720, 960);
+    addBox("Slope", TovakSiteNumber::Slope, 8, kInputLeft, kInputWidth);
+    addBox("FM1000", TovakSiteNumber::Moisture1000, 10, kInputLeft, kInputWidth);
+    addBox("FM10", TovakSiteNumber::Moisture10, 11, kInputLeft, kInputWidth);
+    addBox("DaySinceRain", TovakSiteNumber::DaysSinceRain, 12, kInputLeft, kInputWidth);
+    harvestMonth_->installEventFilter(this);
+    snowMonth_->installEventFilter(this);
+
+    next_ = new QPushButton(QStringLiteral("Next"), this);
+    next_->setObjectName(QStringLiteral("Next"));
+    next_->setDefault(true);
+    // A click does not take the focus, so leaving a box for a button checks the box once: in
+    // the button's own handler.
+    next_->setFocusPolicy(Qt::TabFocus);
+    Place(*next_, 2400, 4480, 1095, 375);
+    help->Attach(*next_, 242);
+    run_ = new QPushButton(QStringLiteral("Run"), this);
+    run_->setObjectName(QStringLiteral("Run"));
+    run_->setFocusPolicy(Qt::TabFocus);
+    Place(*run_, 3840, 4480, 1095, 375);
+    run_->setVisible(false);
+    connect(next_, &QPushButton::clicked, this, &TovakInputForm::Next);
+    connect(run_, &QPushButton::clicked, this, &TovakInputForm::Run);
+}
+
+void TovakInputForm::Fill()
+{
+    SelectText(*region_, record_.Region);
+    SelectText(*ownership_, record_.Ownership);
+    SelectText(*species_, record_.Species);
+    SelectText(*moistureMethod_, record_.MoistureMethod);
+    const int harvestMonth = record_.HarvestMonth;
+    harvestMonth_->setCurrentIndex(harvestMonth >= 1 && harvestMonth <= 12 ? harvestMonth - 1 : -1);
+    const int snowMonth = record_.SnowOffMonth;
+    snowMonth_->setCurrentIndex(snowMonth >= 13 ? 12 : (snowMonth >= 1 ? snowMonth - 1 : -1));
+    for (NumberBox& number : numbers_) {
+        double value = 0.0;
+        QString text;
+        switch (number.field) {
+        case TovakSiteNumber::Latitude:
+            value = record_.Latitude;
+            break;
+        case TovakSiteNumber::Longitude:
+            value = record_.Longitude;
+            break;
+        case TovakSiteNumber::HarvestYear:
+            value = record_.HarvestYear;
+            break;
+        case TovakSiteNumber::Slope:
+            value = record_.Slope;
+            break;
+        case TovakSiteNumber::Moisture1000:
+            value = record_.Moisture1000;
+            break;
+        case TovakSiteNumber::Moisture10:
+            value = record_.Moisture10;
+            break;
+        case TovakSiteNumber::DaysSinceRain:
+            value = record_.DaysSinceRain;
+            break;
+        }
+        number.box->setText(FromStd(FormatGeneral(value)));
+        // A value the window would refuse (one read from a file) is checked when left.
+        number.acceptedText
+            = TovakSiteRangeMessage(number.field, value).empty() ? number.box->text() : QString();
+    }
+}
+
+bool TovakInputForm::Refresh()
+{
+    Fill();
+    run_->setVisible(true);
+    return true;
+}
+
+void TovakInputForm::SetRunButtonVisible(bool visible)
+{
+    run_->setVisible(visible);
+}
+
+void TovakInputForm::StoreLists()
+{
+    StoreText(*region_, record_.Region);
+    StoreText(*ownership_, record_.Ownership);
+    StoreText(*species_, record_.Species);
+    StoreText(*moistureMethod_, record_.MoistureMethod);
+    if (harvestMonth_->currentIndex() >= 0) {
+        record_.HarvestMonth = static_cast<std::int16_t>(harvestMonth_->currentIndex() + 1);
+    }
+    if (const int snow = snowMonth_->currentIndex(); snow >= 0) {
+        record_.SnowOffMonth = snow == 12 ? kSnowNeverMonth : static_cast<std::int16_t>(snow + 1);
+    }
+}
+
+void TovakInputForm::Refuse(QWidget& control, const QString& message)
+{
+    record_.HelpContextId = kTovakInputHelp;
+    ShowErrorBox(context_, message);
+    FocusLater(control);
+}
+
+bool TovakInputForm::ValidateNumber(NumberBox& number)
+{
+    const QString text = number.box->text();
+    if (text == number.acceptedText) {
+        return true; // already checked and stored (and, for a year, already asked about)
+    }
+    const NumberEntry entry
+        = CheckNumberEntry(text, FromStd(std::string(TovakSiteNumberName(number.field))), true);
+    if (!entry.value) {
+        Refuse(*number.box, entry.message);
+        return false;
+    }
+    const double value = *entry.value;
+    if (const std::string message = TovakSiteRangeMessage(number.field, value); !message.empty()) {
+        Refuse(*number.box, FromStd(message));
+        return false;
+    }
+    if (number.field == TovakSiteNumber::HarvestYear && NeedsFirstCenturyQuestion(value)) {
+        record_.HelpContextId = kTovakInputHelp;
+        const Answer answer = context_.modal.AskYesNoCancel(
+            context_.mainWindow, FromStd(std::string(kFirstCenturyQuestion)));
+        if (answer == Answer::No) {
+            Refuse(*number.box, FromStd(std::string(kTwoDigitYearRefused)));
+            return false;
+        }
+    }
+    switch (number.field) {
+    case TovakSiteNumber::Latitude:
+        record_.Latitude = value;
+        break;
+    case TovakSiteNumber::Longitude:
+        record_.Longitude = value;
+        break;
+    case TovakSiteNumber::HarvestYear:
+        record_.HarvestYear = ToRecordInteger(value);
+        break;
+    case TovakSiteNumber::Slope:
+        record_.Slope = value;
+        break;
+    case TovakSiteNumber::Moisture1000:
+        record_.Moisture1000 = value;
+        break;
+    case TovakSiteNumber::Moisture10:
+        record_.Moisture10 = value;
+        break;
+    case TovakSiteNumber::DaysSinceRain:
+        record_.DaysSinceRain = ToRecordInteger(value);
+        break;
+    }
+    number.acceptedText = text;
+    return true;
+}
+
+bool TovakInputForm::ValidateMonth(QComboBox& list)
+{
+    const bool snow = &list == snowMonth_;
+    const std::optional<int> month
+        = MonthListPosition(record_.MonthAbbrev, list.currentText().toStdString(), snow);
+    if (!month) {
+        Refuse(list, FromStd(std::string(kInvalidMonthMessage)));
+        return false;
+    }
+    list.setCurrentIndex(*month - 1);
+    if (snow) {
+        record_.SnowOffMonth = *month == 13 ? kSnowNeverMonth : static_cast<std::int16_t>(*month);
+    } else {
+        record_.HarvestMonth = static_cast<std::int16_t>(*month);
+    }
+    return true;
+}
+
+bool TovakInputForm::ValidateControl(QWidget& control)
+{
+    if (validating_) {
+        return true; // the message box taking the focus is not the user leaving the control
+    }
+    validating_ = true;
+    bool accepted = true;
+    if (&control == harvestMonth_ || &control == snowMonth_) {
+        accepted = ValidateMonth(static_cast<QComboBox&>(control));
+    }
+    for (NumberBox& number : numbers_) {
+        if (number.box == &control) {
+            accepted = ValidateNumber(number);
+        }
+    }
+    validating_ = false;
+    return accepted;
+}
+
+bool TovakInputForm::ValidateAll()
+{
+    const auto number = [this](TovakSiteNumber field) -> QWidget& {
+        for (const NumberBox& box : numbers_) {
+            if (box.field == field) {
+                return *box.box;
+            }
+        }
+        return *this;
+    };
+    QWidget* const order[] = { &number(TovakSiteNumber::Latitude),
+        &number(TovakSiteNumber::Longitude), harvestMonth_, &number(TovakSiteNumber::HarvestYear),
+        snowMonth_, &number(TovakSiteNumber::Slope), &number(TovakSiteNumber::Moisture1000),
+        &number(TovakSiteNumber::Moisture10), &number(TovakSiteNumber::DaysSinceRain) };
+    for (QWidget* control : order) {
+        if (!ValidateControl(*control)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TovakInputForm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (control != nullptr && event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(control)) {
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        }
+    }
+    if (control != nullptr && LeftForAnotherControl(*event)) {
+        ValidateControl(*control);
+    }
+    return InputForm::eventFilter(watched, event);
+}
+
+void TovakInputForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        next_->click(); // Next is the window's default button
+        return;
+    }
+    InputForm::keyPressEvent(event);
+}
+
+void TovakInputForm::Next()
+{
+    if (!ValidateAll()) {
+        return;
+    }
+    StoreLists();
+    HideWindow(*this);
+    if (actions_.showNext) {
+        actions_.showNext(InputWindow::TovakIgnition);
+    }
+}
+
+void TovakInputForm::Run()
+{
+    if (!ValidateAll()) {
+        return;
+    }
+    StoreLists();
+    HideWindow(*this);
+    const QPointer<TovakInputForm> self(this);
+    const bool completed = actions_.run ? actions_.run() : false;
+    // A run that ended at a message brings the window back so the user can go on from it
+    // (unless that message closed every window).
+    if (!completed && self) {
+        ShowWindow(*this);
+    }
+}
+
+bool TovakInputForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange) {
+        BorderlessInFrame(*this);
+    }
+    return InputForm::event(event);
+}
+
+} // namespace fumis::ui

@@ -1,0 +1,106 @@
+#pragma once
+
+// The site and moisture window of the production model (Tovak): region, ownership, position,
+// harvest and snow-off dates, dominant species, terrain slope and fuel moisture. It follows
+// the new burn window when the calculation type is "Tovak"; its Next leads to the ignition
+// schedule window. Its load fills it from the record; its unload stores it back.
+
+#include "scenario/RunScenario.h"
+#include "ui/InputForm.h"
+#include "ui/TovakInputFormChecks.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace fumis::ui {
+
+// What the two production-model windows share in their make-up.
+namespace tovakforms {
+// Geometry in twips, scaled by the parent's resolution.
+void Place(QWidget& widget, int leftTwips, int topTwips, int widthTwips, int heightTwips);
+QLabel* AddLabel(QWidget& form, const QString& objectName, const QString& caption);
+// A member of a control array: "NameLabel(3)".
+QString IndexedName(const char* name, int index);
+// Hides or shows the window (its frame child when it has one).
+void HideWindow(QWidget& form);
+void ShowWindow(QWidget& form);
+// The window's frame child has no border, caption or buttons.
+void BorderlessInFrame(QWidget& form);
+// Gives the focus back to a refused control once the event that took it away is over.
+void FocusLater(QWidget& control);
+// True for a focus loss that is the user leaving the control for another one.
+bool LeftForAnotherControl(const QEvent& event);
+} // namespace tovakforms
+
+// What the production-model windows ask of the frame.
+struct TovakFormActions {
+    // Loads the input window if needed, places it at the top left and shows it.
+    std::function<void(InputWindow)> showNext;
+    // Starts a run of the record; true when it completed.
+    std::function<bool()> run;
+};
+
+class TovakInputForm final : public InputForm {
+    Q_OBJECT
+public:
+    TovakInputForm(ProgramContext& context, TovakFormActions actions, QWidget* parent = nullptr);
+    ~TovakInputForm() override;
+    TovakInputForm(const TovakInputForm&) = delete;
+    TovakInputForm& operator=(const TovakInputForm&) = delete;
+
+    // Fills the loaded window from the record and shows its Run button.
+    bool Refresh() override;
+    void SetRunButtonVisible(bool visible) override;
+
+    // The check made when the user leaves one of the validated controls: true when the entry
+    // is accepted (and stored); otherwise its message has been shown and the focus goes back.
+    bool ValidateControl(QWidget& control);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct NumberBox {
+        QLineEdit* box;
+        TovakSiteNumber field;
+        QString acceptedText; // the text the record's value came from
+    };
+
+    void BuildLayout();
+    void Fill();
+    void StoreLists();
+    bool ValidateNumber(NumberBox& number);
+    bool ValidateMonth(QComboBox& list);
+    // Checks every control the user may have left unchecked; false at the first refusal.
+    bool ValidateAll();
+    void Refuse(QWidget& control, const QString& message);
+    void Next();
+    void Run();
+
+    ProgramContext& context_;
+    ScenarioRecord& record_;
+    TovakFormActions actions_;
+    bool validating_ = false;
+
+    QComboBox* region_ = nullptr;
+    QComboBox* ownership_ = nullptr;
+    QComboBox* harvestMonth_ = nullptr;
+    QComboBox* snowMonth_ = nullptr;
+    QComboBox* species_ = nullptr;
+    QComboBox* moistureMethod_ = nullptr;
+    std::vector<NumberBox> numbers_;
+    QPushButton* next_ = nullptr;
+    QPushButton* run_ = nullptr;
+};
+
+} // namespace fumis::ui
