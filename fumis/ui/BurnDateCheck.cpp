@@ -59,10 +59,15 @@ YearCheck CheckYear(std::string_view text)
     if (*year < 0.0) {
         return YearCheck::Negative;
     }
-    if (*year < 100.0) {
+    if (NeedsFirstCenturyQuestion(*year)) {
         return YearCheck::FirstCenturyQuestion;
     }
     return YearCheck::Accepted;
+}
+
+bool NeedsFirstCenturyQuestion(double year)
+{
+    return year >= 0.0 && year < 100.0;
 }
 
 double YearForMonthLength(std::string_view text)

@@ -37,6 +37,14 @@ enum class YearCheck {
 
 YearCheck CheckYear(std::string_view text);
 
+// A year below 100 (and not negative) asks whether it is meant: a fire of the first century.
+// The burn date's year and the harvest year of the production-model window ask alike.
+bool NeedsFirstCenturyQuestion(double year);
+inline constexpr std::string_view kFirstCenturyQuestion
+    = "Is this an historical fire from the first century (otherwise use a four digit year)";
+inline constexpr std::string_view kTwoDigitYearRefused
+    = "Two digit years are only allowed before year 100";
+
 // The year a text stands for in the February rule (the leading-number rule; 0 without one).
 double YearForMonthLength(std::string_view text);
 

@@ -13,7 +13,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -22,163 +21,6 @@
 #include <limits>
 
 namespace fumis::ui {
-
-namespace {
-
-QString TextOf(const QWidget& control)
-{
-    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
-        return box->text();
-    }
-    if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
-        return list->currentText();
-    }
-    return {};
-}
-
-bool IsEnterKey(const QKeyEvent& key)
-{
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-}
-
-} // namespace
-
-// ---- Leaving a control ------------------------------------------------------------------------
-
-ControlValidation::ControlValidation(QWidget& window)
-    : QObject(&window)
-    , window_(window)
-{
-}
-
-void ControlValidation::Watch(QWidget& control, std::function<bool()> check)
-{
-    checks_[&control] = std::move(check);
-    control.installEventFilter(this);
-    if (auto* list = qobject_cast<QComboBox*>(&control); list != nullptr && list->lineEdit()) {
-        list->lineEdit()->installEventFilter(this);
-    }
-}
-
-void ControlValidation::SelectAllOnEntry(QLineEdit& box)
-{
-    box.setProperty("fumisSelectAllOnEntry", true);
-    box.installEventFilter(this);
-}
-
-void ControlValidation::CapitaliseTyping(QComboBox& list)
-{
-    list.setProperty("fumisCapitalise", true);
-    list.installEventFilter(this);
-    if (list.lineEdit() != nullptr) {
-        list.lineEdit()->setProperty("fumisCapitalise", true);
-        list.lineEdit()->installEventFilter(this);
-    }
-}
-
-void ControlValidation::SetDefaultAction(std::function<void()> action)
-{
-    defaultAction_ = std::move(action);
-}
-
-QWidget* ControlValidation::WatchedControlOf(QObject* object) const
-{
-    for (QObject* at = object; at != nullptr; at = at->parent()) {
-        if (checks_.contains(at)) {
-            return static_cast<QWidget*>(at);
-        }
-        if (at == &window_) {
-            break;
-        }
-    }
-    return nullptr;
-}
-
-bool ControlValidation::Leave(QWidget& control)
-{
-    const auto found = checks_.find(&control);
-    if (found == checks_.end() || checking_) {
-        return true;
-    }
-    checking_ = true;
-    const bool accepted = found->second();
-    checking_ = false;
-    if (accepted) {
-        if (refused_ == &control) {
-            refused_ = nullptr;
-        }
-        return true;
-    }
-    refused_ = &control;
-    refusedText_ = TextOf(control);
-    // The focus goes back once the focus change that left the control has finished.
-    QTimer::singleShot(0, &control, [target = QPointer<QWidget>(&control)] {
-        if (target && target->isVisible()) {
-            target->setFocus(Qt::OtherFocusReason);
-            if (auto* box = qobject_cast<QLineEdit*>(target.data())) {
-                box->selectAll();
-            }
-        }
-    });
-    return false;
-}
-
-bool ControlValidation::CheckFocusedControl()
-{
-    QWidget* control = WatchedControlOf(QApplication::focusWidget());
-    if (control == nullptr) {
-        return true;
-    }
-    if (refused_ == control && TextOf(*control) == refusedText_) {
-        return false;
-    }
-    return Leave(*control);
-}
-
-bool ControlValidation::eventFilter(QObject* watched, QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (checks_.contains(watched) && reason != Qt::ActiveWindowFocusReason
-            && reason != Qt::PopupFocusReason && window_.isVisible()) {
-            Leave(*static_cast<QWidget*>(watched));
-        }
-        break;
-    }
-    case QEvent::FocusIn:
-        if (watched->property("fumisSelectAllOnEntry").toBool()) {
-            // After the click that gave the focus has placed the cursor.
-            QTimer::singleShot(
-                0, watched, [box = QPointer<QLineEdit>(static_cast<QLineEdit*>(watched))] {
-                    if (box) {
-                        box->selectAll();
-                    }
-                });
-        }
-        break;
-    case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (IsEnterKey(*key) && defaultAction_ && WatchedControlOf(watched) != nullptr) {
-            defaultAction_();
-            return true;
-        }
-        if (watched->property("fumisCapitalise").toBool()) {
-            const QString text = key->text();
-            if (text.size() == 1 && text.at(0).isLower()) {
-                QKeyEvent capital(QEvent::KeyPress, key->key(), key->modifiers(), text.toUpper(),
-                    key->isAutoRepeat(), static_cast<quint16>(key->count()));
-                QApplication::sendEvent(watched, &capital);
-                return true;
-            }
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
-}
 
 // ---- Small helpers ----------------------------------------------------------------------------
 
@@ -233,14 +75,6 @@ void RefillList(QComboBox& list, const QStringList& items)
     const QSignalBlocker quiet(list);
     list.clear();
     list.addItems(items);
-}
-
-void MakeBorderlessChild(QWidget& window)
-{
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
-        frame->setWindowFlags(Qt::FramelessWindowHint);
-        frame->resize(window.size());
-    }
 }
 
 void ShowNumber(QLineEdit& box, double value)
@@ -501,17 +335,12 @@ bool BurnDateEntry::CheckYear()
     case YearCheck::Negative:
         Message(negativeYearMessage_);
         return false;
-    case YearCheck::FirstCenturyQuestion: {
-        record_.HelpContextId = helpContextId_;
-        const Answer answer = context_.modal.AskYesNoCancel(&window_,
-            QStringLiteral("Is this an historical fire from the first century (otherwise use a "
-                           "four digit year)"));
-        if (answer == Answer::No) {
-            Message(QStringLiteral("Two digit years are only allowed before year 100"));
+    case YearCheck::FirstCenturyQuestion:
+        if (!ConfirmFirstCenturyYear(context_, &window_, helpContextId_)) {
+            Message(QString::fromStdString(std::string(kTwoDigitYearRefused)));
             return false;
         }
         break;
-    }
     case YearCheck::Accepted:
         break;
     }

@@ -1,9 +1,8 @@
 #pragma once
 
-// The pieces the classic and the new burn input windows share: checking a control when it is
-// left (the focus stays in a refused control), a unit list that converts the value shown in
-// its number box, and the burn date's three controls with their checks. The windows own the
-// controls; these classes only act on them.
+// The pieces the classic and the new burn input windows share: a unit list that converts the value
+// shown in its number box, and the burn date's three controls with their checks. The windows own
+// the controls; these classes only act on them.
 
 #include "ui/InputWindowSupport.h"
 #include "ui/ProgramContext.h"
@@ -25,44 +24,6 @@ class QLineEdit;
 class QWidget;
 
 namespace fumis::ui {
-
-// Runs a window's checks when one of its controls is left, as a user leaves it (Tab, a
-// click elsewhere), but not when another window (an error box, a list's popup) takes the
-// focus. A refused control gets the focus back. Checks are not re-entered while one runs, so
-// the error box taking the focus cannot start a second check.
-class ControlValidation final : public QObject {
-    Q_OBJECT
-public:
-    explicit ControlValidation(QWidget& window);
-
-    // `check` shows its own message and says whether the entry is accepted.
-    void Watch(QWidget& control, std::function<bool()> check);
-    // The text box selects its whole text whenever it gains the focus.
-    void SelectAllOnEntry(QLineEdit& box);
-    // Letters typed into the editable list become capitals.
-    void CapitaliseTyping(QComboBox& list);
-    // Enter in a watched control presses the window's default button.
-    void SetDefaultAction(std::function<void()> action);
-
-    // The check made when the control is left; a refused control gets the focus back.
-    bool Leave(QWidget& control);
-    // For Next and Run: checks the watched control that has the focus; false when it refuses
-    // (or has just refused and still holds the same entry, whose message has been shown).
-    bool CheckFocusedControl();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* WatchedControlOf(QObject* object) const;
-
-    QWidget& window_;
-    std::map<QObject*, std::function<bool()>> checks_;
-    std::function<void()> defaultAction_;
-    bool checking_ = false;
-    QPointer<QWidget> refused_;
-    QString refusedText_;
-};
 
 // Gives an input control the white of an enabled input or the grey of a disabled one.
 void SetInputEnabled(QWidget& control, bool enabled);
@@ -187,9 +148,5 @@ void ShowNumber(QLineEdit& box, double value);
 QStringList UnitItems(std::span<const std::string_view> units);
 // Empties the list and fills it again without raising its selection signals.
 void RefillList(QComboBox& list, const QStringList& items);
-
-// The burn windows are borderless, fixed children of the main window: called when the window
-// has been put into its frame sub-window.
-void MakeBorderlessChild(QWidget& window);
 
 } // namespace fumis::ui

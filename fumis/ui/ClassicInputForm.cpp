@@ -81,14 +81,6 @@ QSize ClassicInputForm::sizeHint() const
     return size();
 }
 
-bool ClassicInputForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::ParentChange) {
-        MakeBorderlessChild(*this);
-    }
-    return InputForm::event(event);
-}
-
 void ClassicInputForm::CreateControls()
 {
     auto label = [this](const QString& name, const QString& caption) {
@@ -233,13 +225,13 @@ void ClassicInputForm::AttachContextHelp()
 
 void ClassicInputForm::WatchControls()
 {
-    validation_ = new ControlValidation(*this);
+    validation_ = new LeaveCheck(*this);
     validation_->Watch(
         *nameText_, [this] { return CheckBurnName(context_, kHelpClassicInputForm, *nameText_); });
     validation_->Watch(*mon_, [this] { return date_->CheckMonth(); });
     validation_->Watch(*day_, [this] { return date_->CheckDay(); });
     validation_->Watch(*year_, [this] { return date_->CheckYear(); });
-    validation_->CapitaliseTyping(*mon_);
+    CapitaliseTyping(*mon_);
 
     auto watchNumber = [this](QLineEdit* box, const char* field, std::function<void()> store) {
         validation_->Watch(*box, [this, box, field, store = std::move(store)] {
@@ -264,14 +256,14 @@ void ClassicInputForm::WatchControls()
         return count.has_value();
     });
     for (QLineEdit* box : { nameText_, year_, loading_, duration_, intensity_, area_, numPiles_ }) {
-        validation_->SelectAllOnEntry(*box);
+        SelectAllOnFocus(*box);
     }
     validation_->SetDefaultAction([this] { next_->click(); });
 }
 
 bool ClassicInputForm::LeaveControl(QWidget& control)
 {
-    return validation_->Leave(control);
+    return validation_->Check(control);
 }
 
 // ---- Filling ----------------------------------------------------------------------------------

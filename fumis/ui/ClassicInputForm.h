@@ -18,7 +18,7 @@ class QPushButton;
 namespace fumis::ui {
 
 class BurnDateEntry;
-class ControlValidation;
+class LeaveCheck;
 class FUMIS4;
 class UnitList;
 
@@ -48,9 +48,6 @@ public:
     bool LeaveControl(QWidget& control);
 
     QSize sizeHint() const override;
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
     void CreateControls();
@@ -95,7 +92,7 @@ private:
     QPushButton* next_ = nullptr;
     QPushButton* run_ = nullptr;
 
-    ControlValidation* validation_ = nullptr;
+    LeaveCheck* validation_ = nullptr;
     std::unique_ptr<BurnDateEntry> date_;
     std::unique_ptr<UnitList> loadingList_;
     std::unique_ptr<UnitList> durationList_;

@@ -79,7 +79,7 @@ GetInput::GetInput(ProgramContext& context, FUMIS4& frame, QWidget* parent)
     , context_(context)
     , record_(context.record)
     , frame_(frame)
-    , leaveCheck_(new LeaveCheck(this))
+    , leaveCheck_(new LeaveCheck(*this))
     , calcRadios_(new QButtonGroup(this))
     , locStd_(nullptr)
     , stdVal_(nullptr)
@@ -154,7 +154,7 @@ GetInput::GetInput(ProgramContext& context, FUMIS4& frame, QWidget* parent)
     stdVal_->setFont(labelFont);
     PlaceInTwips(*stdVal_, 600, 1890, 1230, 360);
     help->Attach(*stdVal_, kHelpStandards);
-    leaveCheck_->Watch(*stdVal_, *stdVal_, [this] { return ValidateStandardValue(); });
+    leaveCheck_->Watch(*stdVal_, [this] { return ValidateStandardValue(); });
 
     next_ = new QPushButton(QStringLiteral("Next"), this);
     next_->setObjectName(QStringLiteral("Next"));

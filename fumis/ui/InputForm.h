@@ -21,7 +21,16 @@ public:
     // Fills an already loaded window from the record; false when that sets LoadFailed.
     virtual bool Refresh() = 0;
     virtual void SetRunButtonVisible(bool visible) = 0;
+
+protected:
+    // Every input window is a borderless, fixed child of the main window: its frame sub-window
+    // loses its border and caption as soon as the window is put into it.
+    bool event(QEvent* event) override;
 };
+
+// Takes the border, caption and buttons off the window's frame sub-window (when it has one)
+// and fits the frame to the window.
+void MakeBorderlessChild(QWidget& window);
 
 // Creates the window (its load: fill from the record, set its loaded flag); the destructor is
 // its unload and clears the flag.

@@ -1,6 +1,9 @@
 #include "ui/InputWindowSupport.h"
 
+#include "ui/BurnDateCheck.h"
 #include "ui/FUMIS4.h"
+#include "ui/ModalInteractions.h"
+#include "ui/ProgramContext.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -42,35 +45,80 @@ protected:
     }
 };
 
+// The line whose text a control's check reads: the box itself, or an editable list's edit line.
+QLineEdit* TextLineOf(QWidget& control)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(&control)) {
+        return box;
+    }
+    if (auto* list = qobject_cast<QComboBox*>(&control)) {
+        return list->lineEdit();
+    }
+    return nullptr;
+}
+
+QString TextOf(QWidget& control)
+{
+    if (auto* list = qobject_cast<QComboBox*>(&control)) {
+        return list->currentText();
+    }
+    QLineEdit* line = TextLineOf(control);
+    return line != nullptr ? line->text() : QString();
+}
+
 } // namespace
 
-void LeaveCheck::Watch(QWidget& box, QLineEdit& text, std::function<bool()> check)
+LeaveCheck::LeaveCheck(QWidget& window)
+    : QObject(&window)
+    , window_(window)
 {
-    boxes_[&box] = Watched { &text, std::move(check), boxes_.size(), false, QString() };
-    box.installEventFilter(this);
-    if (&text != &box) {
-        text.installEventFilter(this);
+}
+
+void LeaveCheck::Watch(QWidget& control, std::function<bool()> check)
+{
+    controls_[&control] = Watched { std::move(check), controls_.size(), false, QString() };
+    control.installEventFilter(this);
+    if (QLineEdit* line = TextLineOf(control); line != nullptr && line != &control) {
+        line->installEventFilter(this);
     }
 }
 
-bool LeaveCheck::Run(QWidget& box, Watched& watched, bool quietWhenShown)
+void LeaveCheck::SetDefaultAction(std::function<void()> action)
 {
-    if (quietWhenShown && watched.failed && watched.text->text() == watched.failedText) {
+    defaultAction_ = std::move(action);
+}
+
+QWidget* LeaveCheck::WatchedControlOf(QObject* object) const
+{
+    for (QObject* at = object; at != nullptr; at = at->parent()) {
+        if (auto* widget = qobject_cast<QWidget*>(at);
+            widget != nullptr && controls_.contains(widget)) {
+            return widget;
+        }
+        if (at == &window_) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+bool LeaveCheck::Run(QWidget& control, Watched& watched, bool quietWhenShown)
+{
+    if (quietWhenShown && watched.failed && TextOf(control) == watched.failedText) {
         return false;
     }
     checking_ = true;
     const bool passed = watched.check();
     checking_ = false;
     watched.failed = !passed;
-    watched.failedText = passed ? QString() : watched.text->text();
+    watched.failedText = passed ? QString() : TextOf(control);
     if (!passed) {
-        // The focus returns once the message box has gone.
-        QPointer<QWidget> target(&box);
-        QPointer<QLineEdit> line(watched.text);
-        QTimer::singleShot(0, this, [target, line] {
+        // The focus returns once the message box and the focus change that left the control
+        // have finished.
+        QTimer::singleShot(0, this, [target = QPointer<QWidget>(&control)] {
             if (target && target->isVisible()) {
                 target->setFocus(Qt::OtherFocusReason);
-                if (line) {
+                if (QLineEdit* line = TextLineOf(*target)) {
                     line->selectAll();
                 }
             }
@@ -79,46 +127,93 @@ bool LeaveCheck::Run(QWidget& box, Watched& watched, bool quietWhenShown)
     return passed;
 }
 
-bool LeaveCheck::Check(QWidget& box)
+bool LeaveCheck::Check(QWidget& control)
 {
-    const auto found = boxes_.find(&box);
-    return found == boxes_.end() || checking_ || Run(box, found->second, false);
+    const auto found = controls_.find(&control);
+    return found == controls_.end() || checking_ || Run(control, found->second, false);
 }
 
 bool LeaveCheck::CheckAll()
 {
     std::vector<std::pair<std::size_t, QWidget*>> ordered;
-    for (auto& [box, watched] : boxes_) {
-        ordered.emplace_back(watched.order, box);
+    for (auto& [control, watched] : controls_) {
+        ordered.emplace_back(watched.order, control);
     }
     std::sort(ordered.begin(), ordered.end());
-    for (const auto& [order, box] : ordered) {
-        if (!Run(*box, boxes_.at(box), true)) {
+    for (const auto& [order, control] : ordered) {
+        if (!Run(*control, controls_.at(control), true)) {
             return false;
         }
     }
     return true;
 }
 
+bool LeaveCheck::CheckFocusedControl()
+{
+    QWidget* control = WatchedControlOf(QApplication::focusWidget());
+    return control == nullptr || checking_ || Run(*control, controls_.at(control), true);
+}
+
 bool LeaveCheck::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !checking_) {
+    switch (event->type()) {
+    case QEvent::FocusOut: {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            for (auto& [box, entry] : boxes_) {
-                if (box == watched || entry.text == watched) {
-                    // The edit line of a list hands the focus to its list: not a leave.
-                    QWidget* now = QApplication::focusWidget();
-                    if (now != nullptr && (now == box || box->isAncestorOf(now))) {
-                        break;
-                    }
-                    Run(*box, entry, false);
-                    break;
-                }
-            }
+        QWidget* control = WatchedControlOf(watched);
+        if (control == nullptr || checking_ || !window_.isVisible()
+            || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) {
+            break;
         }
+        // The edit line of a list hands the focus to its list: not a leave.
+        QWidget* now = QApplication::focusWidget();
+        if (now != nullptr && (now == control || control->isAncestorOf(now))) {
+            break;
+        }
+        Run(*control, controls_.at(control), false);
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && defaultAction_
+            && WatchedControlOf(watched) != nullptr) {
+            defaultAction_();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void CapitaliseTyping(QComboBox& list)
+{
+    QLineEdit* line = list.lineEdit();
+    if (line == nullptr) {
+        return;
+    }
+    QObject::connect(line, &QLineEdit::textEdited, line, [line](const QString& text) {
+        const QString capitals = text.toUpper();
+        if (capitals != text) {
+            const int cursor = line->cursorPosition();
+            line->setText(capitals);
+            line->setCursorPosition(cursor);
+        }
+    });
+}
+
+bool ConfirmFirstCenturyYear(ProgramContext& context, QWidget* parent, int helpContextId)
+{
+    context.record.HelpContextId = helpContextId;
+    const Answer answer = context.modal.AskYesNoCancel(
+        parent, QString::fromStdString(std::string(kFirstCenturyQuestion)));
+    return answer != Answer::No;
+}
+
+void ShowWindow(QWidget& window)
+{
+    (window.parentWidget() != nullptr ? *window.parentWidget() : window).show();
 }
 
 void PlaceInTwips(QWidget& widget, int left, int top, int width, int height)
@@ -148,15 +243,7 @@ void PrepareCompassList(QComboBox& list)
     for (const char* point : kCompassPoints) {
         list.addItem(QString::fromLatin1(point));
     }
-    QLineEdit* line = list.lineEdit();
-    QObject::connect(line, &QLineEdit::textEdited, line, [line](const QString& text) {
-        const QString capitals = text.toUpper();
-        if (capitals != text) {
-            const int cursor = line->cursorPosition();
-            line->setText(capitals);
-            line->setCursorPosition(cursor);
-        }
-    });
+    CapitaliseTyping(list);
 }
 
 int CompassPointPosition(const QString& text)

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the weather, receptor and calculation-type windows share: the check a box makes when
-// the focus leaves it, laying controls out in twips, and the Run and Enter keys of a window.
+// What the input windows share: the check a control makes when the focus leaves it, laying
+// controls out in twips, showing and hiding a window, and its Run and Enter keys.
 
 #include <QObject>
 #include <QString>
@@ -20,44 +20,64 @@ class QWidget;
 namespace fumis::ui {
 
 class FUMIS4;
+struct ProgramContext;
 
-// Runs a box's check when the focus leaves it. A failing check has shown its message; the
-// focus goes back into the box with its text selected. The message box taking the focus
-// starts no second check, and neither do the box's own drop-down list or a switch to another
-// application.
+// Runs a control's check when the user leaves it (Tab, a click elsewhere), but not when
+// another window (an error box, a list's popup, another application) takes the focus. A
+// refused control gets the focus back with its text selected. Checks are not re-entered while
+// one runs, so the message box taking the focus cannot start a second check.
 class LeaveCheck final : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit LeaveCheck(QWidget& window);
 
-    // `box` is the widget that takes the focus; `text` the line whose text is checked (the box
-    // itself, or the edit line of an editable list).
-    void Watch(QWidget& box, QLineEdit& text, std::function<bool()> check);
+    // `check` shows its own message and says whether the entry is accepted. The control is a
+    // text box or a list (an editable list's edit line counts as the list).
+    void Watch(QWidget& control, std::function<bool()> check);
+    // Enter in a watched control runs the window's default action (its default button).
+    void SetDefaultAction(std::function<void()> action);
 
-    // Runs the checks of every watched box in the order they were watched, stopping at the
-    // first that fails (as a button does before it stores the window). A box whose failure
-    // has been shown and whose text has not changed since fails again without a second message.
+    // Runs one control's check as leaving it does; false when it refused.
+    bool Check(QWidget& control);
+
+    // Runs the checks of every watched control in the order they were watched, stopping at
+    // the first that refuses (as a button does before it stores the window). A control whose
+    // refusal has been shown and whose text has not changed since refuses again without a
+    // second message.
     bool CheckAll();
 
-    // Runs one box's check as leaving it does; false when it failed.
-    bool Check(QWidget& box);
+    // For Next and Run: checks the watched control that has the focus, with the same quiet
+    // second refusal as CheckAll.
+    bool CheckFocusedControl();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Watched {
-        QLineEdit* text;
         std::function<bool()> check;
         std::size_t order;
         bool failed = false;
         QString failedText;
     };
-    bool Run(QWidget& box, Watched& watched, bool quietWhenShown);
+    bool Run(QWidget& control, Watched& watched, bool quietWhenShown);
+    QWidget* WatchedControlOf(QObject* object) const;
 
-    std::map<QWidget*, Watched> boxes_;
+    QWidget& window_;
+    std::map<QWidget*, Watched> controls_;
+    std::function<void()> defaultAction_;
     bool checking_ = false;
 };
+
+// Letters typed into an editable list become capitals.
+void CapitaliseTyping(QComboBox& list);
+
+// Asks whether a year below 100 is meant (a fire of the first century); false when the user
+// answers no, and the caller refuses the year with kTwoDigitYearRefused.
+bool ConfirmFirstCenturyYear(ProgramContext& context, QWidget* parent, int helpContextId);
+
+// Shows the window (its frame child when it has one).
+void ShowWindow(QWidget& window);
 
 // Places a control at a position and size given in twips inside its parent.
 void PlaceInTwips(QWidget& widget, int left, int top, int width, int height);

@@ -91,7 +91,7 @@ MetInputForm::MetInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
     , context_(context)
     , record_(context.record)
     , frame_(frame)
-    , leaveCheck_(new LeaveCheck(this))
+    , leaveCheck_(new LeaveCheck(*this))
     , wsUnits_(new QComboBox(this))
     , mixh_(new QLineEdit(QStringLiteral("1500"), this))
     , mixhUnits_(new QComboBox(this))
@@ -156,7 +156,7 @@ MetInputForm::MetInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
             kRowHeight);
         SelectAllOnFocus(*box);
         wndspd_.at(i) = box;
-        leaveCheck_->Watch(*box, *box, [this, i] { return ValidateSpeed(i); });
+        leaveCheck_->Watch(*box, [this, i] { return ValidateSpeed(i); });
     }
     wsUnits_->setObjectName(QStringLiteral("WSUnits"));
     for (const std::string_view unit : kWindSpeedUnits) {
@@ -171,7 +171,7 @@ MetInputForm::MetInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
         PlaceInTwips(
             *list, i == 0 ? kMinimumColumn : kMaximumColumn, RowTop(3), kColumnWidth, kRowHeight);
         wnddir_.at(i) = list;
-        leaveCheck_->Watch(*list, *list->lineEdit(), [this, i] { return ValidateDirection(i); });
+        leaveCheck_->Watch(*list, [this, i] { return ValidateDirection(i); });
     }
 
     for (std::size_t i = 0; i < stability_.size(); ++i) {
@@ -188,7 +188,7 @@ MetInputForm::MetInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
     mixh_->setAlignment(Qt::AlignRight);
     PlaceInTwips(*mixh_, kMinimumColumn, RowTop(5), kColumnWidth, kRowHeight);
     SelectAllOnFocus(*mixh_);
-    leaveCheck_->Watch(*mixh_, *mixh_, [this] { return ValidateMixingHeight(); });
+    leaveCheck_->Watch(*mixh_, [this] { return ValidateMixingHeight(); });
     mixhUnits_->setObjectName(QStringLiteral("MixhUnits"));
     for (const std::string_view unit : kMixingHeightUnits) {
         mixhUnits_->addItem(QString::fromLatin1(unit.data(), static_cast<qsizetype>(unit.size())));

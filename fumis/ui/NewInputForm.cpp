@@ -140,14 +140,6 @@ QSize NewInputForm::sizeHint() const
     return size();
 }
 
-bool NewInputForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::ParentChange) {
-        MakeBorderlessChild(*this);
-    }
-    return InputForm::event(event);
-}
-
 void NewInputForm::CreateControls()
 {
     auto box = [this](const char* name, const char* text) {
@@ -322,13 +314,13 @@ void NewInputForm::AttachContextHelp()
 
 void NewInputForm::WatchControls()
 {
-    validation_ = new ControlValidation(*this);
+    validation_ = new LeaveCheck(*this);
     validation_->Watch(
         *nameText_, [this] { return CheckBurnName(context_, kHelpNewInputForm, *nameText_); });
     validation_->Watch(*mon_, [this] { return date_->CheckMonth(); });
     validation_->Watch(*day_, [this] { return date_->CheckDay(); });
     validation_->Watch(*year_, [this] { return date_->CheckYear(); });
-    validation_->CapitaliseTyping(*mon_);
+    CapitaliseTyping(*mon_);
 
     for (std::size_t i = 0; i < loadings_.size(); ++i) {
         validation_->Watch(*loadings_[i].box, [this, i] {
@@ -341,7 +333,7 @@ void NewInputForm::WatchControls()
             StoreLoadingRow(row);
             return true;
         });
-        validation_->SelectAllOnEntry(*loadings_[i].box);
+        SelectAllOnFocus(*loadings_[i].box);
     }
     validation_->Watch(*duration_, [this] {
         if (!CheckNumberBox(
@@ -367,14 +359,14 @@ void NewInputForm::WatchControls()
         return count.has_value();
     });
     for (QLineEdit* box : { nameText_, year_, duration_, area_, numPiles_ }) {
-        validation_->SelectAllOnEntry(*box);
+        SelectAllOnFocus(*box);
     }
     validation_->SetDefaultAction([this] { next_->click(); });
 }
 
 bool NewInputForm::LeaveControl(QWidget& control)
 {
-    return validation_->Leave(control);
+    return validation_->Check(control);
 }
 
 // ---- Filling ----------------------------------------------------------------------------------

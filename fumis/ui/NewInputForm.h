@@ -20,7 +20,7 @@ class QPushButton;
 namespace fumis::ui {
 
 class BurnDateEntry;
-class ControlValidation;
+class LeaveCheck;
 class FUMIS4;
 class UnitList;
 
@@ -50,9 +50,6 @@ public:
     bool LeaveControl(QWidget& control);
 
     QSize sizeHint() const override;
-
-protected:
-    bool event(QEvent* event) override;
 
 private:
     // One loading-type row: a size class, the stumps or the duff.
@@ -109,7 +106,7 @@ private:
     QPushButton* next_ = nullptr;
     QPushButton* run_ = nullptr;
 
-    ControlValidation* validation_ = nullptr;
+    LeaveCheck* validation_ = nullptr;
     std::unique_ptr<BurnDateEntry> date_;
     std::unique_ptr<UnitList> durationList_;
     std::unique_ptr<UnitList> areaList_;

@@ -53,7 +53,7 @@ RecInputForm::RecInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
     , context_(context)
     , record_(context.record)
     , frame_(frame)
-    , leaveCheck_(new LeaveCheck(this))
+    , leaveCheck_(new LeaveCheck(*this))
     , recNameList_(new QComboBox(this))
     , dist_(new QLineEdit(QStringLiteral("5.0"), this))
     , distUnits_(new QComboBox(this))
@@ -105,7 +105,7 @@ RecInputForm::RecInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
     recNameList_->setCompleter(nullptr);
     recNameList_->setEditText(QStringLiteral("Recep #1"));
     PlaceInTwips(*recNameList_, kControlColumn, 1000, 1800, kRowHeight);
-    leaveCheck_->Watch(*recNameList_, *recNameList_->lineEdit(), [this] { return ValidateName(); });
+    leaveCheck_->Watch(*recNameList_, [this] { return ValidateName(); });
     connect(recNameList_, &QComboBox::activated, this, &RecInputForm::PickReceptor);
     connect(
         recNameList_->lineEdit(), &QLineEdit::textEdited, this, [this] { pickedPosition_ = -1; });
@@ -114,7 +114,7 @@ RecInputForm::RecInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
     dist_->setAlignment(Qt::AlignRight);
     PlaceInTwips(*dist_, kControlColumn, 1500, 1800, kRowHeight);
     SelectAllOnFocus(*dist_);
-    leaveCheck_->Watch(*dist_, *dist_, [this] { return ValidateDistance(); });
+    leaveCheck_->Watch(*dist_, [this] { return ValidateDistance(); });
     distUnits_->setObjectName(QStringLiteral("DistUnits"));
     for (const std::string_view unit : kDistanceUnits) {
         distUnits_->addItem(QString::fromLatin1(unit.data(), static_cast<qsizetype>(unit.size())));
@@ -128,7 +128,7 @@ RecInputForm::RecInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
     direc_->setCurrentIndex(-1);
     direc_->setEditText(QStringLiteral("Direc"));
     PlaceInTwips(*direc_, kControlColumn, 2000, 1800, kRowHeight);
-    leaveCheck_->Watch(*direc_, *direc_->lineEdit(), [this] { return ValidateDirection(); });
+    leaveCheck_->Watch(*direc_, [this] { return ValidateDirection(); });
 
     struct Button {
         QPushButton* button;

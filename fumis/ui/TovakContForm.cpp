@@ -3,6 +3,7 @@
 #include "scenario/TextFormat.h"
 #include "ui/ContextHelp.h"
 #include "ui/ErrorForm.h"
+#include "ui/InputWindowSupport.h"
 #include "ui/NumberEntry.h"
 #include "ui/Twips.h"
 
@@ -114,7 +115,7 @@ void TovakContForm::BuildLayout()
     title->setFont(titleFont);
     title->setFrameShape(QFrame::Box);
     title->setAlignment(Qt::AlignCenter);
-    Place(*title, 468, 240, 6000, 420);
+    PlaceInTwips(*title, 468, 240, 6000, 420);
     help->Attach(*title, kTovakContHelp);
 
     struct Caption {
@@ -136,7 +137,7 @@ void TovakContForm::BuildLayout()
     for (const Caption& caption : kCaptions) {
         QLabel* label = AddLabel(
             *this, IndexedName("NameLabel", caption.index), QString::fromLatin1(caption.text));
-        Place(*label, caption.left, RowTop(caption.row), caption.width, kRowHeight);
+        PlaceInTwips(*label, caption.left, RowTop(caption.row), caption.width, kRowHeight);
         help->Attach(*label, caption.helpNumber);
     }
     if (auto* colon = findChild<QLabel*>(IndexedName("NameLabel", 8))) {
@@ -148,25 +149,28 @@ void TovakContForm::BuildLayout()
     }
 
     hour_ = ClockList(*this, "IgniteHr", 23);
-    Place(*hour_, kInputLeft, RowTop(1), 780, kRowHeight);
+    PlaceInTwips(*hour_, kInputLeft, RowTop(1), 780, kRowHeight);
     minute_ = ClockList(*this, "IgniteMin", 59);
-    Place(*minute_, 3600, RowTop(1), 780, kRowHeight);
+    PlaceInTwips(*minute_, 3600, RowTop(1), 780, kRowHeight);
     periods_ = new QComboBox(this);
     periods_->setObjectName(QStringLiteral("PeriodNum"));
-    Place(*periods_, kInputLeft, RowTop(2), 780, kRowHeight);
+    PlaceInTwips(*periods_, kInputLeft, RowTop(2), 780, kRowHeight);
     const auto addBox = [this](const char* name, int row) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QString::fromLatin1(name));
         box->setMaxLength(80);
-        Place(*box, kInputLeft, RowTop(row), 1320, kRowHeight);
-        box->installEventFilter(this);
+        PlaceInTwips(*box, kInputLeft, RowTop(row), 1320, kRowHeight);
+        SelectAllOnFocus(*box);
         return box;
     };
     duration_ = addBox("IgnDur", 3);
     wait_ = addBox("IgnWait", 4);
     percent_ = addBox("PctBurn", 5);
-    hour_->installEventFilter(this);
-    minute_->installEventFilter(this);
+    leaveCheck_ = new LeaveCheck(*this);
+    for (QWidget* control :
+        std::initializer_list<QWidget*> { hour_, minute_, duration_, wait_, percent_ }) {
+        leaveCheck_->Watch(*control, [this, control] { return CheckControl(*control); });
+    }
 
     const auto addButton
         = [this, help](const char* name, const char* caption, int left, int top, int helpNumber) {
@@ -175,7 +179,7 @@ void TovakContForm::BuildLayout()
               // A click does not take the focus, so leaving a box for a button checks the box once:
               // in the button's own handler.
               button->setFocusPolicy(Qt::TabFocus);
-              Place(*button, left, top, kButtonWidth, kButtonHeight);
+              PlaceInTwips(*button, left, top, kButtonWidth, kButtonHeight);
               help->Attach(*button, helpNumber);
               return button;
           };
@@ -193,7 +197,7 @@ void TovakContForm::BuildLayout()
     darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
     note->setPalette(darkRed);
     note->setAlignment(Qt::AlignCenter);
-    Place(*note, kLabelLeft, 4200, 6400, 280);
+    PlaceInTwips(*note, kLabelLeft, 4200, 6400, 280);
     help->Attach(*note, 0);
 
     connect(add, &QPushButton::clicked, this, &TovakContForm::Add);
@@ -271,11 +275,10 @@ void TovakContForm::ShowDefaults()
     record_.SelectedIgnitionPeriod = -1;
 }
 
-void TovakContForm::Refuse(QWidget& control, const QString& message)
+void TovakContForm::Refuse(const QString& message)
 {
     record_.HelpContextId = kTovakContHelp;
     ShowErrorBox(context_, message);
-    FocusLater(control);
 }
 
 void TovakContForm::Tell(const std::string& message, std::int32_t helpContextId)
@@ -290,7 +293,7 @@ bool TovakContForm::ValidateClock(QComboBox& list)
     const std::optional<int> value
         = IgnitionClockValue(list.currentText().toStdString(), hour ? 23 : 59);
     if (!value) {
-        Refuse(list, FromStd(hour ? kInvalidHourMessage : kInvalidMinuteMessage));
+        Refuse(FromStd(hour ? kInvalidHourMessage : kInvalidMinuteMessage));
         return false;
     }
     list.setCurrentIndex(*value);
@@ -305,11 +308,11 @@ bool TovakContForm::ValidateBox(QLineEdit& box)
                                                 : IgnitionBox::Percent;
     const NumberEntry entry = CheckNumberEntry(box.text(), FromStd(IgnitionBoxName(which)), true);
     if (!entry.value) {
-        Refuse(box, entry.message);
+        Refuse(entry.message);
         return false;
     }
     if (const std::string message = IgnitionRangeMessage(which, *entry.value); !message.empty()) {
-        Refuse(box, FromStd(message));
+        Refuse(FromStd(message));
         return false;
     }
     return true;
@@ -317,17 +320,17 @@ bool TovakContForm::ValidateBox(QLineEdit& box)
 
 bool TovakContForm::ValidateControl(QWidget& control)
 {
-    if (validating_) {
-        return true; // the message box taking the focus is not the user leaving the control
-    }
-    validating_ = true;
+    return leaveCheck_->Check(control);
+}
+
+bool TovakContForm::CheckControl(QWidget& control)
+{
     bool accepted = true;
     if (&control == hour_ || &control == minute_) {
         accepted = ValidateClock(static_cast<QComboBox&>(control));
     } else if (&control == duration_ || &control == wait_ || &control == percent_) {
         accepted = ValidateBox(static_cast<QLineEdit&>(control));
     }
-    validating_ = false;
     return accepted;
 }
 
@@ -432,28 +435,6 @@ void TovakContForm::Run()
     if (!completed && self) {
         ShowWindow(*this);
     }
-}
-
-bool TovakContForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::ParentChange) {
-        BorderlessInFrame(*this);
-    }
-    return InputForm::event(event);
-}
-
-bool TovakContForm::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (control != nullptr && event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(control)) {
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-        }
-    }
-    if (control != nullptr && LeftForAnotherControl(*event)) {
-        ValidateControl(*control);
-    }
-    return InputForm::eventFilter(watched, event);
 }
 
 void TovakContForm::keyPressEvent(QKeyEvent* event)

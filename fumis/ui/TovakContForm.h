@@ -17,6 +17,8 @@ class QPushButton;
 
 namespace fumis::ui {
 
+class LeaveCheck;
+
 class TovakContForm final : public InputForm {
     Q_OBJECT
 public:
@@ -36,8 +38,6 @@ public:
     bool ValidateControl(QWidget& control);
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -49,9 +49,11 @@ private:
     void ShowDefaults();
     bool ValidateClock(QComboBox& list);
     bool ValidateBox(QLineEdit& box);
+    // The check of one control, run through the leave check.
+    bool CheckControl(QWidget& control);
     // The three boxes checked in order; nothing when one was refused.
     std::optional<IgnitionPeriod> CheckedPeriodBoxes();
-    void Refuse(QWidget& control, const QString& message);
+    void Refuse(const QString& message);
     void Tell(const std::string& message, std::int32_t helpContextId);
     void Add();
     void Change();
@@ -64,7 +66,7 @@ private:
     ProgramContext& context_;
     ScenarioRecord& record_;
     TovakFormActions actions_;
-    bool validating_ = false;
+    LeaveCheck* leaveCheck_ = nullptr;
 
     QComboBox* hour_ = nullptr;
     QComboBox* minute_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/TovakContFormChecks.h"
 
+#include "ui/DurationUnits.h"
+
 #include "scenario/TextFormat.h"
 
 #include <algorithm>
@@ -110,20 +112,6 @@ std::optional<int> RemoveIgnitionPeriod(ScenarioRecord& record, int number)
     return number < count ? number : count - 1;
 }
 
-double TovakContBurnDurationMinutes(double duration, std::string_view units)
-{
-    if (units == "Hr") {
-        return duration * 60.0;
-    }
-    if (units == "Min") {
-        return duration;
-    }
-    if (units == "Sec") {
-        return duration / 60.0;
-    }
-    return 0.0;
-}
-
 std::optional<ScheduleProblem> CheckIgnitionSchedule(
     const ScenarioRecord& record, int listedPeriods)
 {
@@ -147,7 +135,9 @@ std::optional<ScheduleProblem> CheckIgnitionSchedule(
         return ScheduleProblem { "The burn percent for all ignition periods must total 100%",
             kAreaBurnedHelp };
     }
-    const double burnMinutes = TovakContBurnDurationMinutes(record.Duration, record.DurationUnits);
+    // A unit other than hours, minutes or seconds leaves no time for the ignition.
+    const double burnMinutes
+        = ConvertDuration(record.Duration, record.DurationUnits, "Min").value_or(0.0);
     if (burnMinutes + 1.0 < ignitionAndWaitMinutes) {
         return ScheduleProblem { "The total ignition plus wait time for all ignition periods "
                                  "cannot be longer than the burn duration of "

@@ -59,10 +59,6 @@ bool ChangeIgnitionPeriod(ScenarioRecord& record, int number, const IgnitionPeri
 std::optional<int> RemoveIgnitionPeriod(ScenarioRecord& record, int number);
 IgnitionPeriod IgnitionPeriodOf(const ScenarioRecord& record, int number);
 
-// The fire (smoke) duration of the burn in minutes; 0 for units other than "Hr", "Min", "Sec".
-// The schedule window's own conversion; the burn windows convert durations between units.
-double TovakContBurnDurationMinutes(double duration, std::string_view units);
-
 struct ScheduleProblem {
     std::string message;
     std::int32_t helpContextId = kTovakContHelp;

@@ -1,8 +1,10 @@
 #include "ui/TovakInputForm.h"
 
 #include "scenario/TextFormat.h"
+#include "ui/BurnDateCheck.h"
 #include "ui/ContextHelp.h"
 #include "ui/ErrorForm.h"
+#include "ui/InputWindowSupport.h"
 #include "ui/ModalInteractions.h"
 #include "ui/NumberEntry.h"
 #include "ui/Twips.h"
@@ -22,13 +24,6 @@ namespace fumis::ui {
 
 namespace tovakforms {
 
-void Place(QWidget& widget, int leftTwips, int topTwips, int widthTwips, int heightTwips)
-{
-    const QWidget& scale = widget.parentWidget() != nullptr ? *widget.parentWidget() : widget;
-    widget.setGeometry(TwipsToPixels(scale, leftTwips), TwipsToPixels(scale, topTwips),
-        TwipsToPixels(scale, widthTwips), TwipsToPixels(scale, heightTwips));
-}
-
 QLabel* AddLabel(QWidget& form, const QString& objectName, const QString& caption)
 {
     auto* label = new QLabel(caption, &form);
@@ -39,39 +34,6 @@ QLabel* AddLabel(QWidget& form, const QString& objectName, const QString& captio
 QString IndexedName(const char* name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
-}
-
-void HideWindow(QWidget& form)
-{
-    (form.parentWidget() != nullptr ? *form.parentWidget() : form).hide();
-}
-
-void ShowWindow(QWidget& form)
-{
-    (form.parentWidget() != nullptr ? *form.parentWidget() : form).show();
-}
-
-void BorderlessInFrame(QWidget& form)
-{
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(form.parentWidget())) {
-        sub->setWindowFlags(Qt::FramelessWindowHint);
-    }
-}
-
-void FocusLater(QWidget& control)
-{
-    QTimer::singleShot(
-        0, &control, [target = &control] { target->setFocus(Qt::OtherFocusReason); });
-}
-
-bool LeftForAnotherControl(const QEvent& event)
-{
-    if (event.type() != QEvent::FocusOut) {
-        return false;
-    }
-    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
-    // A list opening its items or another program taking the screen is not leaving the box.
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
 }
 
 } // namespace tovakforms
@@ -169,7 +131,7 @@ void TovakInputForm::BuildLayout()
     title->setFont(titleFont);
     title->setFrameShape(QFrame::Box);
     title->setAlignment(Qt::AlignCenter);
-    Place(*title, 1680, 60, 3000, 360);
+    PlaceInTwips(*title, 1680, 60, 3000, 360);
     help->Attach(*title, kTovakInputHelp);
 
     struct Row {
@@ -187,7 +149,7 @@ void TovakInputForm::BuildLayout()
     for (const Row& row : kRows) {
         QLabel* label = AddLabel(
             *this, IndexedName("NameLabel", row.labelIndex), QString::fromLatin1(row.caption));
-        Place(*label, kLabelLeft, RowTop(row.row), kLabelWidth, kRowHeight);
+        PlaceInTwips(*label, kLabelLeft, RowTop(row.row), kLabelWidth, kRowHeight);
         help->Attach(*label, row.helpNumber);
     }
     struct Unit {
@@ -201,7 +163,7 @@ void TovakInputForm::BuildLayout()
     for (const Unit& unit : kUnits) {
         QLabel* label = AddLabel(
             *this, IndexedName("UnitLabel", unit.labelIndex), QString::fromLatin1(unit.caption));
-        Place(*label, kUnitLeft, RowTop(unit.row), kUnitWidth, kRowHeight);
+        PlaceInTwips(*label, kUnitLeft, RowTop(unit.row), kUnitWidth, kRowHeight);
         help->Attach(*label, unit.helpNumber);
     }
 
@@ -210,7 +172,7 @@ void TovakInputForm::BuildLayout()
               auto* list = new QComboBox(this);
               list->setObjectName(QString::fromLatin1(name));
               list->addItems(items);
-              Place(*list, left, RowTop(row), width, kRowHeight);
+              PlaceInTwips(*list, left, RowTop(row), width, kRowHeight);
               return list;
           };
     region_ = addList("Region", kRegions, 1, kInputLeft, kInputWidth);
@@ -223,7 +185,7 @@ void TovakInputForm::BuildLayout()
 
     QLabel* slash = AddLabel(*this, QStringLiteral("Label1"), QStringLiteral(" /"));
     slash->setFrameShape(QFrame::Box);
-    Place(*slash, 3456, RowTop(5), 240, kRowHeight);
+    PlaceInTwips(*slash, 3456, RowTop(5), 240, kRowHeight);
     help->Attach(*slash, 255);
 
     const auto addBox
@@ -231,8 +193,8 @@ void TovakInputForm::BuildLayout()
               auto* box = new QLineEdit(this);
               box->setObjectName(QString::fromLatin1(name));
               box->setMaxLength(80);
-              Place(*box, left, RowTop(row), width, kRowHeight);
-              box->installEventFilter(this);
+              PlaceInTwips(*box, left, RowTop(row), width, kRowHeight);
+              SelectAllOnFocus(*box);
               numbers_.push_back({ box, field, QString() });
           };
     // In the order the user meets them, which is the order Next checks them.
@@ -243,8 +205,13 @@ void TovakInputForm::BuildLayout()
     addBox("FM1000", TovakSiteNumber::Moisture1000, 10, kInputLeft, kInputWidth);
     addBox("FM10", TovakSiteNumber::Moisture10, 11, kInputLeft, kInputWidth);
     addBox("DaySinceRain", TovakSiteNumber::DaysSinceRain, 12, kInputLeft, kInputWidth);
-    harvestMonth_->installEventFilter(this);
-    snowMonth_->installEventFilter(this);
+    // Leaving a month list or a number box checks it, in the order Next checks them.
+    leaveCheck_ = new LeaveCheck(*this);
+    for (QWidget* control : std::initializer_list<QWidget*> { numbers_[0].box, numbers_[1].box,
+             harvestMonth_, numbers_[2].box, snowMonth_, numbers_[3].box, numbers_[4].box,
+             numbers_[5].box, numbers_[6].box }) {
+        leaveCheck_->Watch(*control, [this, control] { return CheckControl(*control); });
+    }
 
     next_ = new QPushButton(QStringLiteral("Next"), this);
     next_->setObjectName(QStringLiteral("Next"));
@@ -252,12 +219,12 @@ void TovakInputForm::BuildLayout()
     // A click does not take the focus, so leaving a box for a button checks the box once: in
     // the button's own handler.
     next_->setFocusPolicy(Qt::TabFocus);
-    Place(*next_, 2400, 4480, 1095, 375);
+    PlaceInTwips(*next_, 2400, 4480, 1095, 375);
     help->Attach(*next_, 242);
     run_ = new QPushButton(QStringLiteral("Run"), this);
     run_->setObjectName(QStringLiteral("Run"));
     run_->setFocusPolicy(Qt::TabFocus);
-    Place(*run_, 3840, 4480, 1095, 375);
+    PlaceInTwips(*run_, 3840, 4480, 1095, 375);
     run_->setVisible(false);
     connect(next_, &QPushButton::clicked, this, &TovakInputForm::Next);
     connect(run_, &QPushButton::clicked, this, &TovakInputForm::Run);
@@ -332,11 +299,10 @@ void TovakInputForm::StoreLists()
     }
 }
 
-void TovakInputForm::Refuse(QWidget& control, const QString& message)
+void TovakInputForm::Refuse(const QString& message)
 {
     record_.HelpContextId = kTovakInputHelp;
     ShowErrorBox(context_, message);
-    FocusLater(control);
 }
 
 bool TovakInputForm::ValidateNumber(NumberBox& number)
@@ -348,20 +314,17 @@ bool TovakInputForm::ValidateNumber(NumberBox& number)
     const NumberEntry entry
         = CheckNumberEntry(text, FromStd(std::string(TovakSiteNumberName(number.field))), true);
     if (!entry.value) {
-        Refuse(*number.box, entry.message);
+        Refuse(entry.message);
         return false;
     }
     const double value = *entry.value;
     if (const std::string message = TovakSiteRangeMessage(number.field, value); !message.empty()) {
-        Refuse(*number.box, FromStd(message));
+        Refuse(FromStd(message));
         return false;
     }
     if (number.field == TovakSiteNumber::HarvestYear && NeedsFirstCenturyQuestion(value)) {
-        record_.HelpContextId = kTovakInputHelp;
-        const Answer answer = context_.modal.AskYesNoCancel(
-            context_.mainWindow, FromStd(std::string(kFirstCenturyQuestion)));
-        if (answer == Answer::No) {
-            Refuse(*number.box, FromStd(std::string(kTwoDigitYearRefused)));
+        if (!ConfirmFirstCenturyYear(context_, context_.mainWindow, kTovakInputHelp)) {
+            Refuse(FromStd(std::string(kTwoDigitYearRefused)));
             return false;
         }
     }
@@ -398,7 +361,7 @@ bool TovakInputForm::ValidateMonth(QComboBox& list)
     const std::optional<int> month
         = MonthListPosition(record_.MonthAbbrev, list.currentText().toStdString(), snow);
     if (!month) {
-        Refuse(list, FromStd(std::string(kInvalidMonthMessage)));
+        Refuse(FromStd(std::string(kInvalidMonthMessage)));
         return false;
     }
     list.setCurrentIndex(*month - 1);
@@ -412,10 +375,11 @@ bool TovakInputForm::ValidateMonth(QComboBox& list)
 
 bool TovakInputForm::ValidateControl(QWidget& control)
 {
-    if (validating_) {
-        return true; // the message box taking the focus is not the user leaving the control
-    }
-    validating_ = true;
+    return leaveCheck_->Check(control);
+}
+
+bool TovakInputForm::CheckControl(QWidget& control)
+{
     bool accepted = true;
     if (&control == harvestMonth_ || &control == snowMonth_) {
         accepted = ValidateMonth(static_cast<QComboBox&>(control));
@@ -425,7 +389,6 @@ bool TovakInputForm::ValidateControl(QWidget& control)
             accepted = ValidateNumber(number);
         }
     }
-    validating_ = false;
     return accepted;
 }
 
@@ -449,20 +412,6 @@ bool TovakInputForm::ValidateAll()
         }
     }
     return true;
-}
-
-bool TovakInputForm::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* control = qobject_cast<QWidget*>(watched);
-    if (control != nullptr && event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(control)) {
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-        }
-    }
-    if (control != nullptr && LeftForAnotherControl(*event)) {
-        ValidateControl(*control);
-    }
-    return InputForm::eventFilter(watched, event);
 }
 
 void TovakInputForm::keyPressEvent(QKeyEvent* event)
@@ -500,14 +449,6 @@ void TovakInputForm::Run()
     if (!completed && self) {
         ShowWindow(*this);
     }
-}
-
-bool TovakInputForm::event(QEvent* event)
-{
-    if (event->type() == QEvent::ParentChange) {
-        BorderlessInFrame(*this);
-    }
-    return InputForm::event(event);
 }
 
 } // namespace fumis::ui

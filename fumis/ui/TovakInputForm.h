@@ -22,22 +22,13 @@ class QPushButton;
 
 namespace fumis::ui {
 
+class LeaveCheck;
+
 // What the two production-model windows share in their make-up.
 namespace tovakforms {
-// Geometry in twips, scaled by the parent's resolution.
-void Place(QWidget& widget, int leftTwips, int topTwips, int widthTwips, int heightTwips);
 QLabel* AddLabel(QWidget& form, const QString& objectName, const QString& caption);
 // A member of a control array: "NameLabel(3)".
 QString IndexedName(const char* name, int index);
-// Hides or shows the window (its frame child when it has one).
-void HideWindow(QWidget& form);
-void ShowWindow(QWidget& form);
-// The window's frame child has no border, caption or buttons.
-void BorderlessInFrame(QWidget& form);
-// Gives the focus back to a refused control once the event that took it away is over.
-void FocusLater(QWidget& control);
-// True for a focus loss that is the user leaving the control for another one.
-bool LeftForAnotherControl(const QEvent& event);
 } // namespace tovakforms
 
 // What the production-model windows ask of the frame.
@@ -65,8 +56,6 @@ public:
     bool ValidateControl(QWidget& control);
 
 protected:
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -81,16 +70,18 @@ private:
     void StoreLists();
     bool ValidateNumber(NumberBox& number);
     bool ValidateMonth(QComboBox& list);
+    // The check of one control, run through the leave check.
+    bool CheckControl(QWidget& control);
     // Checks every control the user may have left unchecked; false at the first refusal.
     bool ValidateAll();
-    void Refuse(QWidget& control, const QString& message);
+    void Refuse(const QString& message);
     void Next();
     void Run();
 
     ProgramContext& context_;
     ScenarioRecord& record_;
     TovakFormActions actions_;
-    bool validating_ = false;
+    LeaveCheck* leaveCheck_ = nullptr;
 
     QComboBox* region_ = nullptr;
     QComboBox* ownership_ = nullptr;

@@ -72,11 +72,6 @@ std::string TovakSiteRangeMessage(TovakSiteNumber field, double value)
     return {};
 }
 
-bool NeedsFirstCenturyQuestion(double harvestYear)
-{
-    return harvestYear >= 0.0 && harvestYear < 100.0;
-}
-
 std::int16_t ToRecordInteger(double value)
 {
     return static_cast<std::int16_t>(std::lround(value));

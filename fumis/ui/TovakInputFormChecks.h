@@ -36,13 +36,6 @@ inline constexpr double kMaxLongitudeDegrees = 180.0;
 inline constexpr double kMaxSlopePercent = 200.0;
 inline constexpr double kMaxFuelMoisturePercent = 200.0;
 
-// A harvest year below 100 asks whether it is meant (a fire of the first century).
-bool NeedsFirstCenturyQuestion(double harvestYear);
-inline constexpr std::string_view kFirstCenturyQuestion
-    = "Is this an historical fire from the first century (otherwise use a four digit year)";
-inline constexpr std::string_view kTwoDigitYearRefused
-    = "Two digit years are only allowed before year 100";
-
 // The whole number the record keeps (rounded to the nearest); the range test has made sure it
 // fits 16 bits.
 std::int16_t ToRecordInteger(double value);

@@ -49,5 +49,15 @@ TEST(BurnDateCheck, YearTexts)
     EXPECT_EQ(BuildBurnDate("1", "05", "2001"), "1/05/2001");
 }
 
+// The harvest year of the production-model window asks the same question.
+TEST(BurnDateCheck, FirstCenturyQuestionOnlyForYearsBelowOneHundred)
+{
+    EXPECT_TRUE(NeedsFirstCenturyQuestion(0.0));
+    EXPECT_TRUE(NeedsFirstCenturyQuestion(99.0));
+    EXPECT_FALSE(NeedsFirstCenturyQuestion(100.0));
+    EXPECT_FALSE(NeedsFirstCenturyQuestion(1999.0));
+    EXPECT_FALSE(NeedsFirstCenturyQuestion(-1.0));
+}
+
 } // namespace
 } // namespace fumis::ui

@@ -55,12 +55,8 @@ TEST(TovakSiteRangeTest, RefusesNegativesAndValuesAboveEachLimitWithItsOwnMessag
     }
 }
 
-TEST(TovakSiteRangeTest, FirstCenturyQuestionOnlyForYearsBelowOneHundred)
+TEST(TovakSiteRangeTest, RecordIntegersRoundToTheNearest)
 {
-    EXPECT_TRUE(NeedsFirstCenturyQuestion(0.0));
-    EXPECT_TRUE(NeedsFirstCenturyQuestion(99.0));
-    EXPECT_FALSE(NeedsFirstCenturyQuestion(100.0));
-    EXPECT_FALSE(NeedsFirstCenturyQuestion(1999.0));
     EXPECT_EQ(ToRecordInteger(1999.4), 1999);
     EXPECT_EQ(ToRecordInteger(14.5), 15);
 }
