@@ -1,18 +1,12 @@
 // The Fumis program: the main window with its start screen, from which every other window is
 // opened. It reads no command line and no settings; its data files lie in its own folder.
 
-#include "ui/ClassicInputForm.h"
 #include "ui/FUMIS4.h"
 #include "ui/FumisStart.h"
-#include "ui/GetInput.h"
 #include "ui/HelpViewer.h"
-#include "ui/MetInputForm.h"
+#include "ui/InputWindowRegistry.h"
 #include "ui/ModalInteractions.h"
-#include "ui/NewInputForm.h"
 #include "ui/ProgramCore.h"
-#include "ui/RecInputForm.h"
-#include "ui/TovakContForm.h"
-#include "ui/TovakInputForm.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -48,38 +42,7 @@ int main(int argc, char** argv)
             QCoreApplication::exit(0);
         },
         Qt::QueuedConnection);
-    mainWindow.RegisterInputWindow(
-        fumis::InputWindow::CalculationType, [&mainWindow](fumis::ui::ProgramContext& shared) {
-            return new fumis::ui::GetInput(shared, mainWindow);
-        });
-    mainWindow.RegisterInputWindow(
-        fumis::InputWindow::Met, [&mainWindow](fumis::ui::ProgramContext& shared) {
-            return new fumis::ui::MetInputForm(shared, mainWindow);
-        });
-    mainWindow.RegisterInputWindow(
-        fumis::InputWindow::Receptor, [&mainWindow](fumis::ui::ProgramContext& shared) {
-            return new fumis::ui::RecInputForm(shared, mainWindow);
-        });
-    mainWindow.RegisterInputWindow(
-        fumis::InputWindow::Classic, [&mainWindow](fumis::ui::ProgramContext& shared) {
-            return new fumis::ui::ClassicInputForm(shared, mainWindow);
-        });
-    mainWindow.RegisterInputWindow(
-        fumis::InputWindow::New, [&mainWindow](fumis::ui::ProgramContext& shared) {
-            return new fumis::ui::NewInputForm(shared, mainWindow);
-        });
-    const fumis::ui::TovakFormActions tovakActions { [&mainWindow](fumis::InputWindow next) {
-                                                        mainWindow.ShowNextInputWindow(next);
-                                                    },
-        [&mainWindow] { return mainWindow.StartRun(); } };
-    mainWindow.RegisterInputWindow(
-        fumis::InputWindow::TovakSite, [tovakActions](fumis::ui::ProgramContext& shared) {
-            return new fumis::ui::TovakInputForm(shared, tovakActions);
-        });
-    mainWindow.RegisterInputWindow(
-        fumis::InputWindow::TovakIgnition, [tovakActions](fumis::ui::ProgramContext& shared) {
-            return new fumis::ui::TovakContForm(shared, tovakActions);
-        });
+    fumis::ui::RegisterInputWindows(mainWindow);
     if (!mainWindow.Load()) {
         return 1;
     }

@@ -1,0 +1,13 @@
+#pragma once
+
+// The seven input windows as the program registers them with its main window: the
+// calculation type, the classic and new burn windows, the two production-model windows, the
+// weather and the receptors.
+
+namespace fumis::ui {
+
+class FUMIS4;
+
+void RegisterInputWindows(FUMIS4& mainWindow);
+
+} // namespace fumis::ui
