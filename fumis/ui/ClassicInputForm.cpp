@@ -423,22 +423,14 @@ void ClassicInputForm::StoreIntoRecord(bool unloading)
 
 // ---- Buttons ----------------------------------------------------------------------------------
 
-void ClassicInputForm::HideWindow()
-{
-    (parentWidget() != nullptr ? parentWidget() : this)->hide();
-}
-
 void ClassicInputForm::NextClicked()
 {
     if (!validation_->CheckFocusedControl()) {
         return;
     }
     StoreIntoRecord(false);
-    HideWindow();
-    frame_.ShowInputWindow(InputWindow::Met);
-    if (InputForm* met = frame_.LoadedInputWindow(InputWindow::Met)) {
-        (met->parentWidget() != nullptr ? met->parentWidget() : met)->move(0, 0);
-    }
+    HideWindow(*this);
+    frame_.ShowNextInputWindow(InputWindow::Met);
 }
 
 void ClassicInputForm::RunClicked()
@@ -447,13 +439,7 @@ void ClassicInputForm::RunClicked()
         return;
     }
     StoreIntoRecord(false);
-    HideWindow();
-    const QPointer<ClassicInputForm> self(this);
-    // A run that ends at its message brings the window back so that the user can try again;
-    // one that closes every window has unloaded this one.
-    if (!frame_.StartRun() && self) {
-        (parentWidget() != nullptr ? parentWidget() : this)->show();
-    }
+    RunFromWindow(*this, frame_);
 }
 
 } // namespace fumis::ui

@@ -63,7 +63,6 @@ private:
     void StoreDuration();
     void StoreIntensity();
     void StorePileCount();
-    void HideWindow();
 
     ProgramContext& context_;
     ScenarioRecord& record_;

@@ -211,11 +211,6 @@ bool ConfirmFirstCenturyYear(ProgramContext& context, QWidget* parent, int helpC
     return answer != Answer::No;
 }
 
-void ShowWindow(QWidget& window)
-{
-    (window.parentWidget() != nullptr ? *window.parentWidget() : window).show();
-}
-
 void PlaceInTwips(QWidget& widget, int left, int top, int width, int height)
 {
     const QWidget& reference = widget.parentWidget() != nullptr ? *widget.parentWidget() : widget;
@@ -272,9 +267,16 @@ void HideWindow(QWidget& window)
 
 void RunFromWindow(QWidget& window, FUMIS4& frame)
 {
+    RunFromWindow(window, [&frame] { return frame.StartRun(); });
+}
+
+void RunFromWindow(QWidget& window, const std::function<bool()>& startRun)
+{
     QPointer<QWidget> guarded(&window);
     HideWindow(window);
-    if (!frame.StartRun() && guarded) {
+    // A run that ends at its message brings the window back so that the user can try again;
+    // one that closes every window has unloaded this one.
+    if (!(startRun && startRun()) && guarded) {
         if (QWidget* child = guarded->parentWidget()) {
             child->show();
         }

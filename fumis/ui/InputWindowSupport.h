@@ -76,9 +76,6 @@ void CapitaliseTyping(QComboBox& list);
 // answers no, and the caller refuses the year with kTwoDigitYearRefused.
 bool ConfirmFirstCenturyYear(ProgramContext& context, QWidget* parent, int helpContextId);
 
-// Shows the window (its frame child when it has one).
-void ShowWindow(QWidget& window);
-
 // Places a control at a position and size given in twips inside its parent.
 void PlaceInTwips(QWidget& widget, int left, int top, int width, int height);
 
@@ -100,6 +97,8 @@ void SelectAllOnFocus(QLineEdit& box);
 // Hides the window (its frame child) and starts the run, as every Run button does. A run that
 // ended at a message brings the window back so that the user can correct it and run again.
 void RunFromWindow(QWidget& window, FUMIS4& frame);
+// The same with the run given as a call that says whether the run completed.
+void RunFromWindow(QWidget& window, const std::function<bool()>& startRun);
 
 // Hides the window's frame child.
 void HideWindow(QWidget& window);

@@ -594,24 +594,16 @@ void NewInputForm::StoreIntoRecord(bool unloading)
 
 // ---- Buttons ----------------------------------------------------------------------------------
 
-void NewInputForm::HideWindow()
-{
-    (parentWidget() != nullptr ? parentWidget() : this)->hide();
-}
-
 void NewInputForm::NextClicked()
 {
     if (!validation_->CheckFocusedControl()) {
         return;
     }
     StoreIntoRecord(false);
-    HideWindow();
+    HideWindow(*this);
     const InputWindow following
         = record_.CalcType == "Tovak" ? InputWindow::TovakSite : InputWindow::Met;
-    frame_.ShowInputWindow(following);
-    if (InputForm* shown = frame_.LoadedInputWindow(following)) {
-        (shown->parentWidget() != nullptr ? shown->parentWidget() : shown)->move(0, 0);
-    }
+    frame_.ShowNextInputWindow(following);
 }
 
 void NewInputForm::RunClicked()
@@ -620,13 +612,7 @@ void NewInputForm::RunClicked()
         return;
     }
     StoreIntoRecord(false);
-    HideWindow();
-    const QPointer<NewInputForm> self(this);
-    // A run that ends at its message brings the window back so that the user can try again;
-    // one that closes every window has unloaded this one.
-    if (!frame_.StartRun() && self) {
-        (parentWidget() != nullptr ? parentWidget() : this)->show();
-    }
+    RunFromWindow(*this, frame_);
 }
 
 } // namespace fumis::ui

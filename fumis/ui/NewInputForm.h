@@ -79,7 +79,6 @@ private:
     void StoreAreaOrVolume();
     void StoreDuration();
     void StorePileCount();
-    void HideWindow();
 
     ProgramContext& context_;
     ScenarioRecord& record_;

@@ -428,13 +428,7 @@ void TovakContForm::Run()
     if (!StoreAndCheckSchedule()) {
         return;
     }
-    HideWindow(*this);
-    const QPointer<TovakContForm> self(this);
-    const bool completed = actions_.run ? actions_.run() : false;
-    // A run that ended at a message brings the window back (unless it closed every window).
-    if (!completed && self) {
-        ShowWindow(*this);
-    }
+    RunFromWindow(*this, actions_.run);
 }
 
 void TovakContForm::keyPressEvent(QKeyEvent* event)

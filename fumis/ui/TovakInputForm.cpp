@@ -441,14 +441,7 @@ void TovakInputForm::Run()
         return;
     }
     StoreLists();
-    HideWindow(*this);
-    const QPointer<TovakInputForm> self(this);
-    const bool completed = actions_.run ? actions_.run() : false;
-    // A run that ended at a message brings the window back so the user can go on from it
-    // (unless that message closed every window).
-    if (!completed && self) {
-        ShowWindow(*this);
-    }
+    RunFromWindow(*this, actions_.run);
 }
 
 } // namespace fumis::ui
