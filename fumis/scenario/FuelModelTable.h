@@ -18,7 +18,7 @@ struct FuelModelTableLoad {
 
 // Reads FMKey.mls from the program folder into record.FuelModelTable. On Missing or Damaged
 // it also sets record.HelpContextId to the missing-file topic.
-FuelModelTableLoad LoadFuelModelTable(ScenarioRecord& record,
-    const std::filesystem::path& programFolder);
+FuelModelTableLoad LoadFuelModelTable(
+    ScenarioRecord& record, const std::filesystem::path& programFolder);
 
 } // namespace fumis

@@ -57,7 +57,7 @@ const LabelSpec kLabels[15] = { { "Burn Name", 1, 102 }, { "Burn Date", 2, 103 }
 constexpr int kPileCountLabel = 11;
 constexpr int kAreaLabel = 9;
 
-struct LoadingRowSpec {
+struct LoadingRowLayout {
     const char* box;
     const char* list;
     int row;
@@ -66,7 +66,7 @@ struct LoadingRowSpec {
     int tableColumn;
 };
 // Fine, small, large, very large, extra large, stump, duff.
-const LoadingRowSpec kLoadingRows[7] = {
+const LoadingRowLayout kLoadingRows[7] = {
     { "FineLoading", "FLoadUnits", 5, "Fine Fuel Loading is not a number",
         "The Fine Fuel Loading cannot have a negative value", 1 },
     { "SmallLoading", "SLoadUnits", 6, "Small Fuel Loading is not a number",
@@ -276,24 +276,24 @@ void NewInputForm::CreateLoadingRows()
         { &r.DuffDepth, &r.DuffDepthUnits, &r.PrevDuffDepthUnits },
     } };
     for (std::size_t i = 0; i < loadings_.size(); ++i) {
-        const LoadingRowSpec& spec = kLoadingRows[i];
+        const LoadingRowLayout& layout = kLoadingRows[i];
         const bool duff = static_cast<int>(i) == kDuffRow;
         LoadingRow& row = loadings_[i];
         row.box = new QLineEdit(duff ? QStringLiteral("4") : QStringLiteral("2.75"), this);
-        row.box->setObjectName(QString::fromLatin1(spec.box));
+        row.box->setObjectName(QString::fromLatin1(layout.box));
         row.list = new QComboBox(this);
-        row.list->setObjectName(QString::fromLatin1(spec.list));
+        row.list->setObjectName(QString::fromLatin1(layout.list));
         row.list->addItems(duff ? UnitItems(kDuffUnits) : UnitItems(kLoadingUnits));
-        PlaceInTwips(*row.box, kBoxLeft, RowTop(spec.row), kBoxWidth, kRowHeight);
-        PlaceInTwips(*row.list, kUnitLeft, RowTop(spec.row), kUnitWidth, kRowHeight);
+        PlaceInTwips(*row.box, kBoxLeft, RowTop(layout.row), kBoxWidth, kRowHeight);
+        PlaceInTwips(*row.list, kUnitLeft, RowTop(layout.row), kUnitWidth, kRowHeight);
         row.value = std::get<0>(fields[i]);
         row.unit = std::get<1>(fields[i]);
-        row.tableColumn = spec.tableColumn;
+        row.tableColumn = layout.tableColumn;
         row.units = std::make_unique<UnitList>(context_, kHelpNewInputForm,
             UnitList::Setup { row.list, row.box, std::get<2>(fields[i]),
                 duff ? UnitList::Converter(ConvertDuff) : UnitList::Converter(ConvertLoading),
-                row.list->objectName(), QString::fromLatin1(spec.notANumber),
-                QString::fromLatin1(spec.negative) });
+                row.list->objectName(), QString::fromLatin1(layout.notANumber),
+                QString::fromLatin1(layout.negative) });
     }
 }
 
@@ -325,9 +325,9 @@ void NewInputForm::WatchControls()
     for (std::size_t i = 0; i < loadings_.size(); ++i) {
         validation_->Watch(*loadings_[i].box, [this, i] {
             const LoadingRow& row = loadings_[i];
-            const LoadingRowSpec& spec = kLoadingRows[i];
+            const LoadingRowLayout& layout = kLoadingRows[i];
             if (!CheckNumberBox(context_, kHelpNewInputForm, *row.box,
-                    QString::fromLatin1(spec.notANumber), QString::fromLatin1(spec.negative))) {
+                    QString::fromLatin1(layout.notANumber), QString::fromLatin1(layout.negative))) {
                 return false;
             }
             StoreLoadingRow(row);

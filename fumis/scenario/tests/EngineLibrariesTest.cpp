@@ -50,21 +50,21 @@ TEST_F(EngineLibrariesTest, LibraryIsTakenOnlyFromTheGivenFolderNotTheSearchPath
     EXPECT_FALSE(bound) << "loaded a library that is not in the folder";
 }
 
-    TEST(EngineLibrariesFromProgramFolderTest, EntryIsFoundOnceAndStaysTheSame)
-    {
-        const auto first = BindTovakrun(FUMIS_PROGRAM_DIR);
-        ASSERT_TRUE(first) << first.message;
-        const auto second = BindTovakrun(FUMIS_PROGRAM_DIR);
-        EXPECT_EQ(first.entry, second.entry);
-    }
+TEST(EngineLibrariesFromProgramFolderTest, EntryIsFoundOnceAndStaysTheSame)
+{
+    const auto first = BindTovakrun(FUMIS_PROGRAM_DIR);
+    ASSERT_TRUE(first) << first.message;
+    const auto second = BindTovakrun(FUMIS_PROGRAM_DIR);
+    EXPECT_EQ(first.entry, second.entry);
+}
 
-    TEST(EngineLibrariesFromProgramFolderTest, MissingEntryNamesTheLibraryAndTheEntry)
-    {
-        const auto bound = BindEngineEntry(FUMIS_PROGRAM_DIR, "libtovaklib.so", "calcer");
-        EXPECT_FALSE(bound);
-        EXPECT_NE(bound.message.find("libtovaklib.so has no entry calcer"), std::string::npos)
-            << bound.message;
-    }
+TEST(EngineLibrariesFromProgramFolderTest, MissingEntryNamesTheLibraryAndTheEntry)
+{
+    const auto bound = BindEngineEntry(FUMIS_PROGRAM_DIR, "libtovaklib.so", "calcer");
+    EXPECT_FALSE(bound);
+    EXPECT_NE(bound.message.find("libtovaklib.so has no entry calcer"), std::string::npos)
+        << bound.message;
+}
 
 } // namespace
 } // namespace fumis
