@@ -363,4 +363,28 @@ void BurnDateEntry::StoreAll()
     RebuildDate();
 }
 
+void SwitchBurnType(ProgramContext& context, int helpContextId, const QString& selectedText,
+    UnitList& areaList, QLineEdit& area, QLineEdit& numPiles, const BurnTypeSwitchSteps& steps)
+{
+    ScenarioRecord& record = context.record;
+    const std::string selected = ToRecordText(selectedText);
+    const std::string remembered = record.PrevBurnType;
+    const bool toPiled = selected == "PILED" && remembered == "BROADCAST";
+    const bool toBroadcast = selected == "BROADCAST" && remembered == "PILED";
+    if (toPiled || toBroadcast) {
+        steps.applyLayout(toPiled);
+        areaList.ShowIn(toPiled ? "Cu feet" : "Acres");
+        area.setText(toPiled ? QStringLiteral("1500") : QStringLiteral("20"));
+        if (toPiled) {
+            numPiles.setText(QStringLiteral("10"));
+        }
+        record.PrevBurnType = selected;
+        steps.storeAfterSwitch(toPiled);
+        record.BurnType = selected;
+    } else if (selected != remembered) {
+        ShowInputMessage(context, helpContextId, QStringLiteral("Illegal part of BurnType_Click"));
+        record.BurnType = "BROADCAST";
+    }
+}
+
 } // namespace fumis::ui

@@ -149,4 +149,17 @@ QStringList UnitItems(std::span<const std::string_view> units);
 // Empties the list and fills it again without raising its selection signals.
 void RefillList(QComboBox& list, const QStringList& items);
 
+// The steps of a burn-type switch that differ between the classic and new burn windows.
+struct BurnTypeSwitchSteps {
+    std::function<void(bool piled)> applyLayout; // show the layout of the new burn type
+    std::function<void(bool piled)> storeAfterSwitch; // store the controls the switch changed
+};
+
+// A selection in a burn window's BurnType list, compared with the remembered burn type: a real
+// switch takes the other layout, shows that type's default area or volume (and 10 piles), and
+// stores what it changed; the same type changes nothing; any other text is refused with
+// "Illegal part of BurnType_Click" and BurnType becomes "BROADCAST".
+void SwitchBurnType(ProgramContext& context, int helpContextId, const QString& selectedText,
+    UnitList& areaList, QLineEdit& area, QLineEdit& numPiles, const BurnTypeSwitchSteps& steps);
+
 } // namespace fumis::ui

@@ -331,33 +331,16 @@ void ClassicInputForm::ApplyBurnTypeLayout(bool piled)
 
 void ClassicInputForm::BurnTypeSelected()
 {
-    const std::string selected = ToRecordText(burnType_->currentText());
-    const std::string remembered = record_.PrevBurnType;
-    if (selected == "PILED" && remembered == "BROADCAST") {
-        ApplyBurnTypeLayout(true);
-        areaList_->ShowIn("Cu feet");
-        area_->setText(QStringLiteral("1500"));
-        numPiles_->setText(QStringLiteral("10"));
-        record_.PrevBurnType = "PILED";
-        StoreAreaOrVolume();
-        StoreLoading();
-        StorePileCount();
-    } else if (selected == "BROADCAST" && remembered == "PILED") {
-        ApplyBurnTypeLayout(false);
-        areaList_->ShowIn("Acres");
-        area_->setText(QStringLiteral("20"));
-        record_.PrevBurnType = "BROADCAST";
-        StoreAreaOrVolume();
-        StoreLoading();
-    } else if (selected == remembered) {
-        return;
-    } else {
-        ShowInputMessage(
-            context_, kHelpClassicInputForm, QStringLiteral("Illegal part of BurnType_Click"));
-        record_.BurnType = "BROADCAST";
-        return;
-    }
-    record_.BurnType = selected;
+    SwitchBurnType(context_, kHelpClassicInputForm, burnType_->currentText(), *areaList_, *area_,
+        *numPiles_,
+        { [this](bool piled) { ApplyBurnTypeLayout(piled); },
+            [this](bool piled) {
+                StoreAreaOrVolume();
+                StoreLoading();
+                if (piled) {
+                    StorePileCount();
+                }
+            } });
 }
 
 // ---- Storing ----------------------------------------------------------------------------------

@@ -473,33 +473,16 @@ void NewInputForm::ApplyBurnTypeLayout(bool piled)
 
 void NewInputForm::BurnTypeSelected()
 {
-    const std::string selected = ToRecordText(burnType_->currentText());
-    const std::string remembered = record_.PrevBurnType;
-    if (selected == "PILED" && remembered == "BROADCAST") {
-        ApplyBurnTypeLayout(true);
-        areaList_->ShowIn("Cu feet");
-        area_->setText(QStringLiteral("1500"));
-        numPiles_->setText(QStringLiteral("10"));
-        record_.PrevBurnType = "PILED";
-        StoreAreaOrVolume();
-        StorePileBurnRows();
-        StorePileCount();
-    } else if (selected == "BROADCAST" && remembered == "PILED") {
-        ApplyBurnTypeLayout(false);
-        areaList_->ShowIn("Acres");
-        area_->setText(QStringLiteral("20"));
-        record_.PrevBurnType = "BROADCAST";
-        StoreAreaOrVolume();
-        StorePileBurnRows();
-    } else if (selected == remembered) {
-        return;
-    } else {
-        ShowInputMessage(
-            context_, kHelpNewInputForm, QStringLiteral("Illegal part of BurnType_Click"));
-        record_.BurnType = "BROADCAST";
-        return;
-    }
-    record_.BurnType = selected;
+    SwitchBurnType(context_, kHelpNewInputForm, burnType_->currentText(), *areaList_, *area_,
+        *numPiles_,
+        { [this](bool piled) { ApplyBurnTypeLayout(piled); },
+            [this](bool piled) {
+                StoreAreaOrVolume();
+                StorePileBurnRows();
+                if (piled) {
+                    StorePileCount();
+                }
+            } });
 }
 
 // ---- Default loadings -------------------------------------------------------------------------
