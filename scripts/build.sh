@@ -19,6 +19,8 @@ else
   dir="$root/build"
   options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
 fi
+# A compiler cache, where the machine has one, lets several checkouts share their objects.
+if command -v ccache > /dev/null; then options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
 if [[ ! -f "$dir/CMakeCache.txt" ]]; then
   cmake -S "$root" -B "$dir" "${options[@]}" >&2
 fi
