@@ -254,7 +254,14 @@ EmissionReportOutcome AppendEmissionReport(
             r.Rest = 960;
         }
         r.Wide = r.Rest * r.rate;
-        r.Nplm = r.flen / (r.Rest * r.rate);
+        // A fire that does not spread (a burn area too small for the engine's single
+        // precision) has no plume width to divide by: a plume count of NaN is no result.
+        if (!(r.Wide > 0.0)) {
+            return { false,
+                "The production model gives no fire spread for this burn, so its plumes cannot "
+                "be counted: check the burn area and the ignition schedule" };
+        }
+        r.Nplm = r.flen / r.Wide;
         AppendReportLine(text, kWidthLabel, r.Wide, masks::kFirelineWidth, " m");
         AppendReportLine(text, kPlumesLabel, r.Nplm, masks::kNumberOfPlumes, "");
     }

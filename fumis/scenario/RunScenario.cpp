@@ -8,11 +8,13 @@
 #include "scenario/EngineLibraries.h"
 #include "scenario/EngineMessages.h"
 #include "scenario/InputEchoes.h"
+#include "scenario/ScenarioChecks.h"
 #include "scenario/Standards.h"
 #include "scenario/TextFiles.h"
 #include "scenario/TovakWorkFiles.h"
 #include "scenario/WorkFiles.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -75,6 +77,11 @@ private:
             method = Method::Tovak;
         } else {
             return Fail("No input type", kHelpCalculationTypeForm);
+        }
+        // Every value is checked before any file is written, whether it was typed or read;
+        // unit and list texts come out in their listed spelling.
+        if (const std::optional<ScenarioProblem> problem = CheckScenarioForRun(record_)) {
+            return Fail(problem->message, problem->helpContextId);
         }
         // The production engine's summary has no pile-burn form: refused before any file
         // is written.
