@@ -134,10 +134,23 @@ TEST_F(RunTest, RunThatFailsShowsItsMessageAndKeepsTheProgramAndTheScenario)
         const char* burnType;
         const char* message;
         std::int32_t helpTopic;
+        void (*edit)(ScenarioRecord&) = nullptr; // a value as a scenario file may bring it
     };
     const Case cases[] = {
         { "Mystery", "BROADCAST", "No input type", 40 },
         { "Tovak", "PILED", "The Tovak production model handles broadcast burns only.", 101 },
+        { "ClassicFumis", "BROADCAST", "The Burn Duration must be greater than zero", 100,
+            [](ScenarioRecord& r) { r.Duration = 0.0; } },
+        { "NewFumis", "BROADCAST", "Area Units \"furlongs\" is not in the list: Acres, Hectares",
+            101, [](ScenarioRecord& r) { r.AreaUnits = "furlongs"; } },
+        { "ClassicFumis", "BROADCAST", "The Receptor Distance cannot be greater than 100 mi", 400,
+            [](ScenarioRecord& r) {
+                r.ReceptorCount = 1;
+                r.ReceptorName[1] = "Town";
+                r.ReceptorDistance[1] = 1e308;
+                r.ReceptorDistanceUnits[1] = "mi";
+                r.ReceptorDirection[1] = 1;
+            } },
     };
     LoadProgram();
     QSignalSpy ended(window.get(), &FUMIS4::ProgramEnded);
@@ -148,6 +161,9 @@ TEST_F(RunTest, RunThatFailsShowsItsMessageAndKeepsTheProgramAndTheScenario)
         window->FileNew();
         record.CalcType = c.calcType; // as a scenario file may bring it
         record.BurnType = c.burnType;
+        if (c.edit != nullptr) {
+            c.edit(record);
+        }
         const ScenarioFileText before = FormatScenarioFile(record);
         modal.dialogActions.push_back(ScriptedInteractions::Click("Help"));
         ClickRun();
