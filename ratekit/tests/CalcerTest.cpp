@@ -333,8 +333,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, FailedCalls,
         FailureCase { "LetterNotInTable", "NewFumis", replaced(kNewInput, "'U'", "'u'"), "", "",
             RATEKIT_FUEL_MODEL_UNKNOWN },
         FailureCase { "FactorRowOutOfRange", "NewFumis", kNewInput,
-            replaced(kFuelModels, "U     5     5     5     5     5     5",
-                "U     5     5    11     5     5     5"),
+            replaced(kFuelModels, "U     5     5     5     5     7     5",
+                "U     5     5    11     5     7     5"),
             "", RATEKIT_FACTOR_ROW_OUT_OF_RANGE }),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
