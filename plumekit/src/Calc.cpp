@@ -1,7 +1,7 @@
 #include "CalcRequest.h"
 #include "plumekit.h"
 
-extern "C" __attribute__((visibility("default"))) void calc(int32_t* pollutant, float* standard,
+extern "C" __attribute__((visibility("default"))) int32_t calc(int32_t* pollutant, float* standard,
     int32_t* standardKind, char* appPath, char* calcType, int32_t appPathLength,
     int32_t calcTypeLength)
 {
@@ -9,9 +9,12 @@ extern "C" __attribute__((visibility("default"))) void calc(int32_t* pollutant, 
     try {
         const std::string folder = plumekit::ArgumentText(appPath, appPathLength);
         if (folder.empty())
-            return; // no folder: there is nowhere to write a report
-        plumekit::RunCalc(folder, plumekit::InterpretArguments(pollutant, standard, standardKind),
+            return plumekit::kCalcWriteFailed; // no folder: there is nowhere to write a report
+        const bool written = plumekit::RunCalc(folder,
+            plumekit::InterpretArguments(pollutant, standard, standardKind),
             plumekit::ArgumentText(calcType, calcTypeLength));
-    } catch (...) { // NOLINT(bugprone-empty-catch): the caller cannot take an exception
+        return written ? plumekit::kCalcWritten : plumekit::kCalcWriteFailed;
+    } catch (...) { // the caller cannot take an exception (memory exhausted, at worst)
+        return plumekit::kCalcWriteFailed;
     }
 }
