@@ -61,7 +61,7 @@ public:
                 appPath[appPathLength] == '\0', calcType[calcTypeLength] == '\0' });
             const std::string name = ReportName(*pollutant, *standardKind);
             if (name != skippedReport) {
-                testutil::WriteBytes(std::filesystem::path(appPath) / name,
+                testsupport::WriteBytes(std::filesystem::path(appPath) / name,
                     name + " standard " + std::to_string(*standard) + "\nsecond line\n");
             }
             return result;
@@ -90,7 +90,7 @@ std::string Section(const std::string& name, float standard)
 
 TEST(DispersionReports, CallsInOrderWithTheirArgumentsAndAppendsEachReport)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     ScenarioRecord r = EveryReportChosen();
     RecordingComponent component;
     std::string report = "earlier sections\r\n";
@@ -133,7 +133,7 @@ TEST(DispersionReports, OnlyTheChosenCallsAreMade)
         { "local standard and receptors", kFalse, kFalse, kFalse, kTrue, 1, { 2, 0 } },
     };
     for (const Case& c : cases) {
-        const testutil::TempFolder folder;
+        const testsupport::TempFolder folder;
         ScenarioRecord r = EveryReportChosen();
         r.CalcType = "Tovak";
         r.CompareToTSP = c.tsp;
@@ -173,10 +173,10 @@ TEST(DispersionReports, NoCallsNeedNoComponent)
 
 TEST(DispersionReports, AMissingReportIsNamedAndTheOtherReportsFollow)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     // Left by an earlier run: must not be shown as this run's PM-10 report.
-    testutil::WriteBytes(folder / "RPT_PM-10.MLS", "stale report\r\n");
-    testutil::WriteBytes(folder / "rpt_pm-10.mls", "stale report\r\n");
+    testsupport::WriteBytes(folder / "RPT_PM-10.MLS", "stale report\r\n");
+    testsupport::WriteBytes(folder / "rpt_pm-10.mls", "stale report\r\n");
     ScenarioRecord r = EveryReportChosen();
     RecordingComponent component;
     component.skippedReport = "RPT_PM-10.MLS";
@@ -225,7 +225,7 @@ TEST(DispersionReports, AnEmptyReportOrAFailedWriteIsNamed)
 
 TEST(DispersionReports, TheCalculationTypeBufferIsCopiedBack)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     ScenarioRecord r;
     PrepareRecordAtStartup(r);
     r.CalcType = "NewFumis";
@@ -252,7 +252,7 @@ TEST(FixedStandards, TheShippedFileGivesTheStandardsInForce)
 
 TEST(FixedStandards, AnAbsentFileGivesTheSameValues)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     const StandardsReading reading = ReadFixedStandards(folder.path());
     EXPECT_TRUE(reading.problems.empty());
     EXPECT_EQ(reading.standards, (FixedStandards { 150.0f, 150.0f, 35.0f }));
@@ -260,8 +260,8 @@ TEST(FixedStandards, AnAbsentFileGivesTheSameValues)
 
 TEST(FixedStandards, TheFileIsFoundWhateverTheCaseOfItsName)
 {
-    const testutil::TempFolder folder;
-    testutil::WriteBytes(folder / "STANDARDS.MLS", "PM-2.5 = 25\r\n");
+    const testsupport::TempFolder folder;
+    testsupport::WriteBytes(folder / "STANDARDS.MLS", "PM-2.5 = 25\r\n");
     EXPECT_EQ(ReadFixedStandards(folder.path()).standards.pm25MicrogramsPerCubicMetre, 25.0f);
 }
 
@@ -290,8 +290,8 @@ TEST(FixedStandards, LinesAreReadByKeyAndBadLinesAreReported)
 
 TEST(FixedStandards, TheFileValuesReachTheComponent)
 {
-    const testutil::TempFolder folder;
-    testutil::WriteBytes(folder / "standards.mls", "TSP = 260\nPM-10 = 140\nPM-2.5 = 25\n");
+    const testsupport::TempFolder folder;
+    testsupport::WriteBytes(folder / "standards.mls", "TSP = 260\nPM-10 = 140\nPM-2.5 = 25\n");
     ScenarioRecord r = EveryReportChosen();
     r.CompareToLocal = kFalse;
     r.ReceptorCount = 0;
