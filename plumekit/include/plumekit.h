@@ -5,6 +5,8 @@
 // semis4.mls from the program folder, and writes one report file named by the call together
 // with its machine-readable ".csv" twin. It never changes the calculation-type buffer.
 
+#include "enginecommon/EngineExport.h"
+
 #include <cstdint>
 
 namespace plumekit {
@@ -42,6 +44,5 @@ inline constexpr const char* kTableVisibility = "VISRPT.csv";
 // visibility; appPath: the program folder without a trailing separator, appPathLength
 // characters; calcType: "ClassicFumis", "NewFumis" or "Tovak", calcTypeLength characters, read
 // only. Returns nothing: every outcome, errors included, is written to the report file.
-extern "C" __attribute__((visibility("default"))) void calc(int32_t* pollutant, float* standard,
-    int32_t* standardKind, char* appPath, char* calcType, int32_t appPathLength,
-    int32_t calcTypeLength);
+extern "C" FUMIS_ENGINE_EXPORT void calc(int32_t* pollutant, float* standard, int32_t* standardKind,
+    char* appPath, char* calcType, int32_t appPathLength, int32_t calcTypeLength);
