@@ -88,12 +88,12 @@ TEST(StandardReport, LayoutTableAndVerdict)
     ASSERT_EQ(table.size(), 4U);
     EXPECT_EQ(table[0],
         "receptor,distance_mi,fire_direction,max_24h_ug_m3,wind_speed_mph,"
-        "wind_direction,stability,standard_ug_m3,exceeds");
+        "wind_direction,stability,standard_ug_m3,exceeds,aqi_category");
     size_t exceeding = 0;
     const char* names[] = { "School", "Town", "Road, SR 9" };
     for (size_t r = 1; r < table.size(); ++r) {
         const auto fields = Split(table[r]);
-        ASSERT_EQ(fields.size(), 9U) << table[r];
+        ASSERT_EQ(fields.size(), 10U) << table[r];
         EXPECT_EQ(fields[0], names[r - 1]);
         const double worst = std::stod(fields[3]);
         EXPECT_GT(worst, 0);
@@ -279,7 +279,7 @@ TEST(StagedLibrary, CalcThroughDlopenWithEachSelector)
 {
     void* library = dlopen(FUMIS_PROGRAM_DIR "/libplumekit.so", RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
-    using CalcEntry = void (*)(int32_t*, float*, int32_t*, char*, char*, int32_t, int32_t);
+    using CalcEntry = int32_t (*)(int32_t*, float*, int32_t*, char*, char*, int32_t, int32_t);
     const auto entry = reinterpret_cast<CalcEntry>(dlsym(library, "calc"));
     ASSERT_NE(entry, nullptr);
 
@@ -309,8 +309,9 @@ TEST(StagedLibrary, CalcThroughDlopenWithEachSelector)
         int32_t selector = call.selector;
         float standard = call.standard;
         int32_t kind = call.kind;
-        entry(&selector, &standard, &kind, pathBuffer.data(), calcType,
-            static_cast<int32_t>(path.size()), 12);
+        EXPECT_EQ(entry(&selector, &standard, &kind, pathBuffer.data(), calcType,
+                      static_cast<int32_t>(path.size()), 12),
+            kCalcWritten);
         EXPECT_EQ(std::memcmp(before, calcType, sizeof calcType), 0);
         const auto lines = folder.Lines(call.report);
         ASSERT_FALSE(lines.empty());
@@ -323,6 +324,6 @@ TEST(StagedLibrary, CalcThroughDlopenWithEachSelector)
     int32_t selector = 1;
     float standard = 150;
     int32_t kind = 0;
-    entry(&selector, &standard, &kind, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(entry(&selector, &standard, &kind, nullptr, nullptr, 0, 0), kCalcWriteFailed);
     dlclose(library);
 }

@@ -48,6 +48,7 @@ class RecordingComponent {
 public:
     std::vector<RecordedCall> calls;
     std::string skippedReport;
+    std::int32_t result = 0; // what every call returns
 
     DispersionCalc Entry()
     {
@@ -63,6 +64,7 @@ public:
                 testsupport::WriteBytes(std::filesystem::path(appPath) / name,
                     name + " standard " + std::to_string(*standard) + "\nsecond line\n");
             }
+            return result;
         };
     }
 };
@@ -205,6 +207,7 @@ TEST(DispersionReports, TheCalculationTypeBufferIsCopiedBack)
         ++calls;
         std::memcpy(calcType, "Nxw", 3);
         calcType[length - 1] = '\0';
+        return 0;
     };
     AppendDispersionReports(r, folder.path(), {}, changesItsBuffer, report);
     EXPECT_EQ(calls, 1);
