@@ -34,8 +34,8 @@ protected:
     RunTest()
     {
         core = WireProgramCore();
-        // What the program folder holds for a run: the key tables, the standards and index
-        // bands, and the three engines.
+        // What the program folder holds for a run: the key tables, the index categories and the
+        // three engines.
         for (const char* name : { "FMKey.mls", "EFKey.mls", "standards.mls", "aqi.mls",
                  "libratekit.so", "libtovaklib.so", "libplumekit.so" }) {
             EXPECT_TRUE(QFile::copy(
