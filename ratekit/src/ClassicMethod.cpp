@@ -1,4 +1,6 @@
 #include "ClassicMethod.h"
+
+#include "PlumeParameters.h"
 #include "enginecommon/NumericPolicy.h"
 
 namespace ratekit {
@@ -9,13 +11,9 @@ using enginecommon::Wide;
 namespace {
 
 // Single-precision constants, as the engine's formulas use them.
-constexpr float kPileFuelShareOfVolume = 0.35F;
 constexpr float kPileFuelPoundsPerCubicFoot = 30.0F;
 constexpr float kKilogramsPerPound = 0.45359F;
-constexpr float kTonsPerAcreToKilogramsPerHectare = 2241.7F;
 constexpr float kBtuPerFootSecondToKilowattsPerMetre = 3.4622049F;
-constexpr float kHeatReleaseBroadcast = 0.055555921F; // Btu/lb x kg/ha -> cal/m2
-constexpr float kBtuPerPoundToCaloriesPerKilogram = 555.5592F;
 constexpr float kPM25ShareOfTSP = 0.66F;
 constexpr float kIntensityBranchKilowattsPerMetre = 470.0F;
 
@@ -94,25 +92,20 @@ void fer_classic(WorkingRecord& record)
     const FuelTypeConstants* constants = fuelTypeConstants(record);
     if (record.isBroadcast()) {
         record.ERTP = StoreSingle(DivideOrZero(Wide(x) * record.farea, record.flen));
-        record.rate = StoreSingle(DivideOrZero(record.flen, record.fdur));
         if (constants != nullptr) {
             record.Heat = constants->heatBtuPerPound;
             record.Rest = constants->residenceSeconds;
             record.PM10Fraction = constants->pm10Fraction;
         }
         setParticleRates(record);
-        record.Wide = StoreSingle(Wide(record.rate) * record.Rest);
-        record.Nplm = StoreSingle(DivideOrZero(record.flen, record.Wide));
-        record.Hrel = StoreSingle(Wide(record.Heat) * kHeatReleaseBroadcast * record.BTFC
-            * record.rate * DivideOrZero(record.flen, record.Nplm));
+        setBroadcastPlume(record);
     } else if (record.isPileBurn()) {
         if (constants != nullptr) {
             record.Heat = constants->heatBtuPerPound;
             record.PM10Fraction = constants->pm10Fraction;
         }
         setParticleRates(record);
-        record.Hrel = StoreSingle(DivideOrZero(record.BTFC, record.fdur)
-            * (Wide(record.Heat) * kBtuPerPoundToCaloriesPerKilogram));
+        setPileHeatRelease(record);
     }
 }
 

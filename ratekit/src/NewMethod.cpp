@@ -1,6 +1,7 @@
 #include "NewMethod.h"
 
 #include "EngineFailure.h"
+#include "PlumeParameters.h"
 #include "enginecommon/NumericPolicy.h"
 
 #include <array>
@@ -14,12 +15,8 @@ using enginecommon::StoreSingle;
 using enginecommon::Wide;
 namespace {
 
-constexpr float kPileFuelShareOfVolume = 0.35F;
 constexpr float kPileFuelKilogramsPerCubicFoot = 13.6077F;
-constexpr float kTonsPerAcreToKilogramsPerHectare = 2241.7F;
 constexpr float kDuffKilogramsPerHectarePerInch = 24422.8F;
-constexpr float kHeatReleaseBroadcast = 0.055555921F;
-constexpr float kBtuPerPoundToCaloriesPerKilogram = 555.5592F;
 constexpr std::size_t kDuffClass = 4;
 
 // The record's loading field of each size class, in the table's column order.
@@ -128,17 +125,12 @@ void fer_icnew(WorkingRecord& record, const KeyTables& tables)
         for (float* rate : { &record.ERTP, &record.ER10, &record.ER25 }) {
             *rate = StoreSingle(DivideOrZero(Wide(record.farea) * *rate, secondsTimesMetres));
         }
-        record.rate = StoreSingle(DivideOrZero(record.flen, record.fdur));
-        record.Wide = StoreSingle(Wide(record.rate) * record.Rest);
-        record.Nplm = StoreSingle(DivideOrZero(record.flen, record.Wide));
-        record.Hrel = StoreSingle(Wide(record.Heat) * kHeatReleaseBroadcast * record.BTFC
-            * record.rate * DivideOrZero(record.flen, record.Nplm));
+        setBroadcastPlume(record);
     } else if (record.isPileBurn()) {
         for (float* rate : { &record.ERTP, &record.ER10, &record.ER25 }) {
             *rate = StoreSingle(DivideOrZero(*rate, record.fdur));
         }
-        record.Hrel = StoreSingle(DivideOrZero(record.BTFC, record.fdur)
-            * (Wide(record.Heat) * kBtuPerPoundToCaloriesPerKilogram));
+        setPileHeatRelease(record);
     }
 }
 
