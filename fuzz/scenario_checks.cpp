@@ -41,13 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         && (!std::isfinite(record.Duration) || !(record.Duration > 0.0)
             || !std::isfinite(record.BurnArea) || !(record.BurnArea > 0.0)
             || !std::isfinite(record.MixingHeight) || record.MixingHeight < 0.0
-            || !Listed(fumis::lists::kDurationUnits, record.DurationUnits)
-            || !Listed(fumis::lists::kWindSpeedUnits, record.WindSpeedUnits)
+            || !Listed(fumis::kDurationUnits, record.DurationUnits)
+            || !Listed(fumis::kWindSpeedUnits, record.WindSpeedUnits)
             || !Listed(fumis::lists::kStabilityTypes, record.StabilityType))) {
         std::abort(); // a passed record holds amounts and listed texts only
     }
     for (std::size_t i = 1; known && i <= static_cast<std::size_t>(record.ReceptorCount); ++i) {
-        if (!Listed(fumis::lists::kDistanceUnits, record.ReceptorDistanceUnits[i])
+        if (!Listed(fumis::kDistanceUnits, record.ReceptorDistanceUnits[i])
             || !(record.ReceptorDistance[i] <= 160.9)) {
             std::abort();
         }

@@ -178,43 +178,30 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
+// The value of one `units` in the unit the field's limit is set in.
 std::optional<double> ScaleOf(Scale scale, std::string_view units)
 {
     switch (scale) {
     case Scale::None:
         return 1.0;
     case Scale::Loading:
-        return LoadingTonsPerAcre(1.0, units);
+        return ConvertLoading(1.0, units, "T/A");
     case Scale::Duff:
-        return DuffDepthInches(1.0, units);
+        return ConvertDuff(1.0, units, "in");
     case Scale::Duration:
-        return DurationHours(1.0, units);
+        return ConvertDuration(1.0, units, "Hr");
     case Scale::Area:
-        return AreaAcres(1.0, units);
+        return ConvertArea(1.0, units, "Acres");
     case Scale::Volume:
-        return PileVolumeCubicFeet(1.0, units);
+        return ConvertPileVolume(1.0, units, "Cu feet");
     case Scale::Intensity:
-        if (units == "Btu/ft/s") {
-            return 1.0;
-        }
-        return units == "kW/m" ? std::optional(1.0 / 3.462205) : std::nullopt;
+        return ConvertIntensity(1.0, units, "Btu/ft/s");
     case Scale::WindSpeed:
-        if (units == "mi/hr") {
-            return 1.0;
-        }
-        if (units == "m/s") {
-            return 2.23694;
-        }
-        if (units == "km/hr") {
-            return 1.0 / 1.609344;
-        }
-        return units == "knots" ? std::optional(1.15078) : std::nullopt;
+        return ConvertWindSpeed(1.0, units, "mi/hr");
     case Scale::MixingHeight:
-        if (units == "m") {
-            return 1.0;
-        }
-        return units == "ft" ? std::optional(1.0 / 3.28083) : std::nullopt;
+        return ConvertMixingHeight(1.0, units, "m");
     case Scale::Distance:
+        // The limit is 100 mi or 160.9 km exactly, whatever factor the window converts with.
         if (units == "mi") {
             return 1.0;
         }
@@ -227,23 +214,23 @@ std::span<const std::string_view> UnitsListOf(Scale scale)
 {
     switch (scale) {
     case Scale::Loading:
-        return lists::kLoadingUnits;
+        return kLoadingUnits;
     case Scale::Duff:
-        return lists::kDuffUnits;
+        return kDuffUnits;
     case Scale::Duration:
-        return lists::kDurationUnits;
+        return kDurationUnits;
     case Scale::Area:
-        return lists::kAreaUnits;
+        return kAreaUnits;
     case Scale::Volume:
-        return lists::kVolumeUnits;
+        return kPileVolumeUnits;
     case Scale::Intensity:
-        return lists::kIntensityUnits;
+        return kIntensityUnits;
     case Scale::WindSpeed:
-        return lists::kWindSpeedUnits;
+        return kWindSpeedUnits;
     case Scale::MixingHeight:
-        return lists::kMixingHeightUnits;
+        return kMixingHeightUnits;
     case Scale::Distance:
-        return lists::kDistanceUnits;
+        return kDistanceUnits;
     case Scale::None:
         break;
     }
@@ -453,12 +440,12 @@ private:
             return false;
         }
         const bool piled = r_.BurnType == "PILED";
-        if (!Listed(r_.DurationUnits, lists::kDurationUnits, "Duration Units", help, window)
+        if (!Listed(r_.DurationUnits, kDurationUnits, "Duration Units", help, window)
             || !Number(ScenarioNumber::Duration, r_.Duration, r_.DurationUnits, help, window)) {
             return false;
         }
         const std::span<const std::string_view> areaUnits
-            = piled ? std::span<const std::string_view>(lists::kVolumeUnits) : lists::kAreaUnits;
+            = piled ? std::span<const std::string_view>(kPileVolumeUnits) : kAreaUnits;
         if (!Listed(
                 r_.AreaUnits, areaUnits, piled ? "Pile Volume Units" : "Area Units", help, window)
             || !Number(piled ? ScenarioNumber::PileVolume : ScenarioNumber::BurnArea, r_.BurnArea,
@@ -478,17 +465,17 @@ private:
             return false;
         }
         if (r_.BurnType == "BROADCAST"
-            && (!Listed(r_.LoadingUnits, lists::kLoadingUnits, "Loading Units", help, window)
+            && (!Listed(r_.LoadingUnits, kLoadingUnits, "Loading Units", help, window)
                 || !Number(ScenarioNumber::Loading, r_.Loading, r_.LoadingUnits, help, window))) {
             return false;
         }
-        return Listed(r_.IntensityUnits, lists::kIntensityUnits, "Intensity Units", help, window)
+        return Listed(r_.IntensityUnits, kIntensityUnits, "Intensity Units", help, window)
             && Number(ScenarioNumber::Intensity, r_.Intensity, r_.IntensityUnits, help, window);
     }
 
     bool Loading(ScenarioNumber field, double value, std::string& units, std::string_view label)
     {
-        return Listed(units, lists::kLoadingUnits, label, kHelpNew, InputWindow::New)
+        return Listed(units, kLoadingUnits, label, kHelpNew, InputWindow::New)
             && Number(field, value, units, kHelpNew, InputWindow::New);
     }
 
@@ -527,7 +514,7 @@ private:
                 "Extra Large Loading Units")
             && Loading(
                 F::StumpLoading, r_.StumpLoading, r_.StumpLoadingUnits, "Stump Loading Units")
-            && Listed(r_.DuffDepthUnits, lists::kDuffUnits, "Duff Depth Units", help, window)
+            && Listed(r_.DuffDepthUnits, kDuffUnits, "Duff Depth Units", help, window)
             && Number(F::DuffDepth, r_.DuffDepth, r_.DuffDepthUnits, help, window);
     }
 
@@ -601,7 +588,7 @@ private:
         constexpr auto window = InputWindow::Met;
         constexpr std::int32_t help = kHelpMet;
         using F = ScenarioNumber;
-        if (!Listed(r_.WindSpeedUnits, lists::kWindSpeedUnits, "Wind Speed Units", help, window)
+        if (!Listed(r_.WindSpeedUnits, kWindSpeedUnits, "Wind Speed Units", help, window)
             || !Number(F::WindSpeedMinimum, r_.WindSpeed[1], r_.WindSpeedUnits, help, window)
             || !Number(F::WindSpeedMaximum, r_.WindSpeed[2], r_.WindSpeedUnits, help, window)
             || !Number(F::WindSpeedIncrement, r_.WindSpeed[3], r_.WindSpeedUnits, help, window)) {
@@ -633,8 +620,8 @@ private:
         }
         // A mixing height of 0 means none was given; its units then do not matter.
         if (r_.MixingHeight != 0.0
-            && (!Listed(r_.MixingHeightUnits, lists::kMixingHeightUnits, "Mixing Height Units",
-                    help, window)
+            && (!Listed(
+                    r_.MixingHeightUnits, kMixingHeightUnits, "Mixing Height Units", help, window)
                 || !Number(F::MixingHeight, r_.MixingHeight, r_.MixingHeightUnits, help, window))) {
             return false;
         }
@@ -657,8 +644,8 @@ private:
             if (r_.ReceptorName[i].size() > kLongestReceptorName) {
                 return Fail("Receptor name can only be 10 characters", help, window);
             }
-            if (!Listed(r_.ReceptorDistanceUnits[i], lists::kDistanceUnits,
-                    "Receptor Distance Units", help, window)
+            if (!Listed(r_.ReceptorDistanceUnits[i], kDistanceUnits, "Receptor Distance Units",
+                    help, window)
                 || !Number(ScenarioNumber::ReceptorDistance, r_.ReceptorDistance[i],
                     r_.ReceptorDistanceUnits[i], help, window)) {
                 return false;
@@ -699,7 +686,7 @@ std::optional<ScenarioProblem> CheckIgnitionTotals(const ScenarioRecord& record)
             kHelpAreaBurned, window };
     }
     // A unit other than hours, minutes or seconds leaves no time for the ignition.
-    const auto units = ListedSpelling(lists::kDurationUnits, record.DurationUnits);
+    const auto units = ListedSpelling(kDurationUnits, record.DurationUnits);
     const double burnMinutes
         = 60.0 * (units ? DurationHours(record.Duration, *units).value_or(0.0) : 0.0);
     if (!(burnMinutes + 1.0 >= ignitionAndWaitMinutes)) {

@@ -11,6 +11,14 @@
 
 #include "scenario/RunScenario.h"
 #include "scenario/ScenarioRecord.h"
+#include "scenario/units/AreaUnits.h"
+#include "scenario/units/DistanceUnits.h"
+#include "scenario/units/DuffUnits.h"
+#include "scenario/units/DurationUnits.h"
+#include "scenario/units/IntensityUnits.h"
+#include "scenario/units/LoadingUnits.h"
+#include "scenario/units/MixingHeightUnits.h"
+#include "scenario/units/WindSpeedUnits.h"
 
 #include <cstdint>
 #include <optional>
@@ -20,16 +28,11 @@
 
 namespace fumis {
 
-// The lists the windows offer, each in its own spelling and order.
+// The choice lists the windows offer, each in its own spelling and order (the unit lists are
+// the units module's).
 namespace lists {
 inline constexpr std::string_view kBurnTypes[] = { "BROADCAST", "PILED" };
 inline constexpr std::string_view kFuelTypes[] = { "GRASS", "BRUSH", "WOODY" };
-inline constexpr std::string_view kLoadingUnits[] = { "T/A", "lb/sq ft", "kg/ha" };
-inline constexpr std::string_view kDuffUnits[] = { "in", "mm", "T/A", "lb/sq ft", "kg/ha" };
-inline constexpr std::string_view kDurationUnits[] = { "Hr", "Min", "Sec" };
-inline constexpr std::string_view kIntensityUnits[] = { "Btu/ft/s", "kW/m" };
-inline constexpr std::string_view kAreaUnits[] = { "Acres", "Hectares" };
-inline constexpr std::string_view kVolumeUnits[] = { "Cu feet", "Cu yards", "Cu meters" };
 inline constexpr std::string_view kRegions[]
     = { "Eastern Oregon", "Western Oregon", "Eastern Washington", "Western Washington", "Other" };
 inline constexpr std::string_view kOwnerships[]
@@ -38,10 +41,7 @@ inline constexpr std::string_view kSpecies[] = { "Douglas Fir", "Ponderosa Pine"
     "Hardwoods", "Juniper", "Sage Brush", "Brush", "Crane Piled", "Tractor Piled" };
 inline constexpr std::string_view kMoistureMethods[]
     = { "KALDR", "Adjusted KALDR", "Weighed Samples" };
-inline constexpr std::string_view kWindSpeedUnits[] = { "mi/hr", "m/s", "km/hr", "knots" };
 inline constexpr std::string_view kStabilityTypes[] = { "PG Stability", "Dispersion Day" };
-inline constexpr std::string_view kMixingHeightUnits[] = { "m", "ft" };
-inline constexpr std::string_view kDistanceUnits[] = { "mi", "km" };
 inline constexpr std::string_view kCompassPoints[] = { "N", "NNE", "NE", "ENE", "E", "ESE", "SE",
     "SSE", "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW" };
 inline constexpr std::string_view kFuelModelLetters = "ABCDEFGHIJKLNOPQRSTU";
