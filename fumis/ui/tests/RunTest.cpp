@@ -48,12 +48,15 @@ protected:
     void LoadProgram()
     {
         LoadMainWindow();
-        window->RegisterInputWindow(InputWindow::CalculationType,
-            [this](ProgramContext& shared) { return new GetInput(shared, *window); });
-        window->RegisterInputWindow(InputWindow::Met,
-            [this](ProgramContext& shared) { return new MetInputForm(shared, *window); });
-        window->RegisterInputWindow(InputWindow::Receptor,
-            [this](ProgramContext& shared) { return new RecInputForm(shared, *window); });
+        window->RegisterInputWindow(InputWindow::CalculationType, [this](ProgramContext& shared) {
+            return new GetInput(shared, InputWindowHostOf(*window));
+        });
+        window->RegisterInputWindow(InputWindow::Met, [this](ProgramContext& shared) {
+            return new MetInputForm(shared, InputWindowHostOf(*window));
+        });
+        window->RegisterInputWindow(InputWindow::Receptor, [this](ProgramContext& shared) {
+            return new RecInputForm(shared, InputWindowHostOf(*window));
+        });
     }
 
     // The receptor window: the last input window of every calculation type, whose Run starts
