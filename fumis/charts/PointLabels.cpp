@@ -1,0 +1,76 @@
+#include "charts/PointLabels.h"
+
+#include "charts/ChartStyle.h"
+
+#include <QAbstractSeries>
+#include <QBrush>
+#include <QChart>
+#include <QGraphicsSimpleTextItem>
+
+#include <algorithm>
+
+namespace fumis::charts {
+
+namespace {
+
+constexpr qreal kGapFromPoint = 9.0;
+constexpr qreal kMarkerRadius = 7.0;
+
+} // namespace
+
+PointLabels::PointLabels(QChart& chart)
+    : QObject(&chart)
+    , chart_(chart)
+{
+    connect(&chart, &QChart::plotAreaChanged, this, &PointLabels::Place);
+}
+
+void PointLabels::Add(const QPointF& value, QAbstractSeries* series, const QString& text)
+{
+    auto* item = new QGraphicsSimpleTextItem(text, &chart_);
+    item->setFont(ChartFont(kLabelPointSize, true));
+    item->setBrush(Qt::black);
+    item->setZValue(100);
+    labels_.push_back({ value, series, item });
+    Place();
+}
+
+void PointLabels::Place()
+{
+    const QRectF plot = chart_.plotArea();
+    // The points themselves are kept clear too.
+    std::vector<QRectF> placed;
+    for (const Label& label : labels_) {
+        const QPointF point = chart_.mapToPosition(label.value, label.series);
+        placed.emplace_back(point - QPointF(kMarkerRadius, kMarkerRadius),
+            QSizeF(2 * kMarkerRadius, 2 * kMarkerRadius));
+    }
+    for (const Label& label : labels_) {
+        const QPointF point = chart_.mapToPosition(label.value, label.series);
+        const QRectF box = label.item->boundingRect();
+        // Right of the point, centred on it; at the right edge, to its left instead.
+        QPointF topLeft(point.x() + kGapFromPoint, point.y() - box.height() / 2);
+        if (topLeft.x() + box.width() > chart_.rect().right()) {
+            topLeft.setX(point.x() - kGapFromPoint - box.width());
+        }
+        topLeft.setY(std::clamp(
+            topLeft.y(), plot.top(), std::max(plot.top(), plot.bottom() - box.height())));
+        // Try the nearest free line: up one, down one, up two, ...
+        const qreal step = box.height() + 1;
+        QRectF candidate(topLeft, box.size());
+        for (int attempt = 1; attempt < 40; ++attempt) {
+            const bool clear = std::none_of(placed.begin(), placed.end(),
+                [&](const QRectF& other) { return other.intersects(candidate); });
+            if (clear) {
+                break;
+            }
+            const int lines = (attempt + 1) / 2;
+            const qreal shift = (attempt % 2 == 1 ? -1 : 1) * lines * step;
+            candidate.moveTopLeft(QPointF(topLeft.x(), topLeft.y() + shift));
+        }
+        label.item->setPos(candidate.topLeft());
+        placed.push_back(candidate);
+    }
+}
+
+} // namespace fumis::charts
