@@ -96,6 +96,13 @@ ScenarioRun RunScenarioFile(
     run.ok = outcome.completed;
     run.message = std::move(outcome.errorMessage);
     run.warnings = std::move(outcome.warnings);
+    // A report without one of its sections is not a result: fail with what is missing.
+    if (run.ok && !outcome.missingSections.empty()) {
+        run.ok = false;
+        for (const std::string& missing : outcome.missingSections) {
+            run.message += (run.message.empty() ? "" : " ") + missing;
+        }
+    }
     if (run.ok) {
         run.reportText = std::move(outcome.reportText);
     }

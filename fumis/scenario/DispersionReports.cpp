@@ -17,6 +17,7 @@ constexpr std::int32_t kPm10 = 2;
 constexpr std::int32_t kPm25 = 3;
 constexpr std::int32_t kFixedStandard = 0;
 constexpr std::int32_t kLocalStandardOrVisibility = 1;
+constexpr std::int32_t kCalcWritten = 0;
 
 struct DispersionCall {
     std::int32_t pollutant;
@@ -116,8 +117,8 @@ std::vector<std::string> AppendDispersionReports(ScenarioRecord& record,
         std::vector<char> folderBuffer = WritableText(folder);
         std::vector<char> calcTypeBuffer = WritableText(record.CalcType);
         const auto calcTypeLength = static_cast<std::int32_t>(record.CalcType.size());
-        calc(&pollutant, &standard, &standardKind, folderBuffer.data(), calcTypeBuffer.data(),
-            static_cast<std::int32_t>(folder.size()), calcTypeLength);
+        const std::int32_t result = calc(&pollutant, &standard, &standardKind, folderBuffer.data(),
+            calcTypeBuffer.data(), static_cast<std::int32_t>(folder.size()), calcTypeLength);
         const auto calcTypeEnd
             = std::find(calcTypeBuffer.begin(), calcTypeBuffer.begin() + calcTypeLength, '\0');
         record.CalcType.assign(calcTypeBuffer.begin(), calcTypeEnd);
@@ -127,6 +128,15 @@ std::vector<std::string> AppendDispersionReports(ScenarioRecord& record,
             messages.push_back("The dispersion report " + reportPath.string()
                 + " was not written; its section is left out of the report.");
             continue;
+        }
+        if (section.find_first_not_of("\r\n ") == std::string::npos) {
+            messages.push_back("The dispersion report " + reportPath.string()
+                + " is empty (is the disk full?); its section is left out of the report.");
+            continue;
+        }
+        if (result != kCalcWritten) {
+            messages.push_back("The dispersion component could not write all of its files for "
+                + reportPath.string() + " (is the disk full?); the report is incomplete.");
         }
         reportText += section;
     }

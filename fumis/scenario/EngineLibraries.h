@@ -14,8 +14,9 @@ namespace fumis {
 using CalcerEntry = std::int32_t (*)(
     char* calcType, char* appPath, std::int32_t calcTypeLength, std::int32_t appPathLength);
 using TovakrunEntry = std::int32_t (*)(const char* appPath, std::int32_t appPathLength);
-using CalcEntry = void (*)(std::int32_t* pollutant, float* standard, std::int32_t* standardKind,
-    char* appPath, char* calcType, std::int32_t appPathLength, std::int32_t calcTypeLength);
+using CalcEntry
+    = std::int32_t (*)(std::int32_t* pollutant, float* standard, std::int32_t* standardKind,
+        char* appPath, char* calcType, std::int32_t appPathLength, std::int32_t calcTypeLength);
 
 inline constexpr const char* kRatekitLibraryFile = "libratekit.so";
 inline constexpr const char* kTovaklibLibraryFile = "libtovaklib.so";

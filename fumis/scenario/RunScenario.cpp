@@ -189,7 +189,8 @@ private:
         const std::vector<std::string> missing = AppendDispersionReports(
             record_, workFolder_, standards.standards, calc.entry, outcome_.reportText);
         for (const std::string& message : missing) {
-            Warn(message);
+            outcome_.missingSections.push_back(message);
+            windows_.ShowRunWarning(message, kHelpMainWindow);
         }
         return true;
     }

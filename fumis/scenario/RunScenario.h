@@ -47,6 +47,10 @@ struct RunOutcome {
     std::string errorMessage; // set when !completed
     std::int32_t helpContextId = 0; // help topic for errorMessage
     std::vector<std::string> warnings; // messages the run went on after, in order
+    // Sections the report lacks (a dispersion report missing, empty or not fully written),
+    // each with its message. The desktop program shows them as warnings beside the partial
+    // report; the batch program fails the scenario with them.
+    std::vector<std::string> missingSections;
     // The emission report as the run appended it (for the production model followed by its
     // table); empty when the run ended before it. The production summary is rewritten after
     // it is read, so this is the one faithful copy for showing the section again.

@@ -5,6 +5,8 @@
 // semis4.mls from the program folder, and writes one report file named by the call together
 // with its machine-readable ".csv" twin. It never changes the calculation-type buffer.
 
+#include "enginecommon/EngineExport.h"
+
 #include <cstdint>
 
 namespace plumekit {
@@ -28,12 +30,20 @@ inline constexpr const char* kReportLocalStandard = "RPT_LOCSTD.MLS";
 inline constexpr const char* kReportVisibility = "VISRPT.MLS";
 
 // The machine-readable twin of each report: same base name, ".csv". Whoever deletes the
-// report files deletes these too.
+// report files deletes these too. Production-model runs with receptors also get the hourly
+// table RPT_HOURLY.csv (PM-2.5, written by the visibility call).
 inline constexpr const char* kTableTsp = "RPT_TSP.csv";
 inline constexpr const char* kTablePm10 = "RPT_PM-10.csv";
 inline constexpr const char* kTablePm25 = "RPT_PM-2_5.csv";
 inline constexpr const char* kTableLocalStandard = "RPT_LOCSTD.csv";
 inline constexpr const char* kTableVisibility = "VISRPT.csv";
+inline constexpr const char* kTableHourly = "RPT_HOURLY.csv";
+
+// What `calc` returns: its report and table were written (the report may still say that no
+// estimate could be made), or a file could not be written (disk full, folder not writable).
+// Each file is written whole or not at all, so an older one is never left half-replaced.
+inline constexpr int32_t kCalcWritten = 0;
+inline constexpr int32_t kCalcWriteFailed = 1;
 
 } // namespace plumekit
 
@@ -41,7 +51,8 @@ inline constexpr const char* kTableVisibility = "VISRPT.csv";
 // in ug/m3 to compare with (ignored for visibility); standardKind: 0 fixed, 1 local or
 // visibility; appPath: the program folder without a trailing separator, appPathLength
 // characters; calcType: "ClassicFumis", "NewFumis" or "Tovak", calcTypeLength characters, read
-// only. Returns nothing: every outcome, errors included, is written to the report file.
-extern "C" __attribute__((visibility("default"))) void calc(int32_t* pollutant, float* standard,
+// only. Every outcome, input errors included, is written to the report file; the result says
+// whether the files could be written (kCalcWritten, kCalcWriteFailed).
+extern "C" FUMIS_ENGINE_EXPORT int32_t calc(int32_t* pollutant, float* standard,
     int32_t* standardKind, char* appPath, char* calcType, int32_t appPathLength,
     int32_t calcTypeLength);

@@ -1,8 +1,11 @@
 #include "CalcRequest.h"
 
+#include "AirQualityIndex.h"
 #include "InputError.h"
 #include "MetWorkFile.h"
+#include "ProductionCurve.h"
 #include "ReceptorWorkFile.h"
+#include "ReportSections.h"
 #include "ReportText.h"
 #include "ScreeningModel.h"
 #include "StandardReport.h"
@@ -24,19 +27,53 @@ std::string ReportTitle(const CalcRequest& request)
     return PollutantName(request.pollutant) + " 24-HOUR CONCENTRATION AT RECEPTORS";
 }
 
-void WriteFailureReport(
+bool WriteFailureReport(
     const std::filesystem::path& folder, const CalcRequest& request, const std::string& reason)
 {
     std::vector<std::string> lines { ReportTitle(request),
         "No dispersion estimate could be made:" };
     for (const std::string& line : WrapWords(reason))
         lines.push_back(line);
-    WriteTextFile(folder / request.reportFileName, lines);
     std::error_code ignored;
     std::filesystem::remove(folder / request.tableFileName, ignored);
+    return WriteTextFile(folder / request.reportFileName, lines);
 }
 
-void ComputeAndWrite(
+// The index categories for a PM-2.5 standard call, or why there are none.
+std::optional<AqiTable> AqiTableFor(
+    const std::filesystem::path& folder, const CalcRequest& request, StandardCall& call)
+{
+    if (request.pollutant != Pollutant::Pm25)
+        return std::nullopt;
+    try {
+        std::optional<AqiTable> table = FindAqiTable(folder);
+        if (!table)
+            call.aqiProblem = "The air quality index table aqi.mls is missing: no index "
+                              "categories are given.";
+        return table;
+    } catch (const InputError& error) {
+        call.aqiProblem = std::string(error.what()) + " No index categories are given.";
+        return std::nullopt;
+    }
+}
+
+// Production-model runs with receptors: the visibility call (the last of a run) writes the
+// PM-2.5 hour table. Any other run removes an older one, so no stale table stays.
+bool WriteOrRemoveHourlyTable(const std::filesystem::path& folder, const CalcRequest& request,
+    const MetRange& met, const std::vector<Receptor>& receptors, const EmissionSource& pm25Source)
+{
+    if (pm25Source.hours.empty() || receptors.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove(folder / kTableHourly, ignored);
+        return true;
+    }
+    if (!request.visibility)
+        return true;
+    const ScreeningResult daily = ScreenAgainstStandard(met, receptors, pm25Source);
+    return WriteTextFile(folder / kTableHourly, HourlyTableLines(receptors, daily, pm25Source));
+}
+
+bool ComputeAndWrite(
     const std::filesystem::path& folder, const CalcRequest& request, const std::string& calcType)
 {
     if (!request.argumentError.empty())
@@ -47,7 +84,9 @@ void ComputeAndWrite(
             "The calculation type \"" + calcType + "\" is none of ClassicFumis, NewFumis, Tovak.");
     const MetRange met = ReadMetWorkFile(folder);
     const std::vector<Receptor> receptors = ReadReceptorWorkFile(folder);
-    const EmissionSource source = ReadEmissionSource(folder, request.pollutant, *tovakRun);
+    EmissionSource source = ReadEmissionSource(folder, request.pollutant, *tovakRun);
+    if (*tovakRun)
+        AddProductionHours(folder, request.pollutant, source);
 
     std::vector<std::string> report;
     std::vector<std::string> table;
@@ -56,17 +95,36 @@ void ComputeAndWrite(
         report = VisibilityReportLines(source, met, receptors, result);
         table = VisibilityTableLines(receptors, result);
     } else {
-        const StandardCall call { request.pollutant, request.standard_ug_m3,
-            request.localStandard };
+        StandardCall call { request.pollutant, request.standard_ug_m3, request.localStandard,
+            nullptr, {} };
+        const std::optional<AqiTable> aqi = AqiTableFor(folder, request, call);
+        call.aqi = aqi ? &*aqi : nullptr;
         const ScreeningResult result = ScreenAgainstStandard(met, receptors, source);
         report = StandardReportLines(call, source, met, receptors, result);
         table = StandardTableLines(call, receptors, result);
     }
-    if (!WriteTextFile(folder / request.reportFileName, report))
-        return; // the folder cannot be written: there is nowhere to say so
-    if (!WriteTextFile(folder / request.tableFileName, table))
+    if (!WriteTextFile(folder / request.reportFileName, report)) {
+        std::error_code ignored;
+        std::filesystem::remove(folder / request.tableFileName, ignored);
+        return false;
+    }
+    if (!WriteTextFile(folder / request.tableFileName, table)) {
         WriteFailureReport(folder, request,
             "The table " + request.tableFileName + " cannot be written in the program folder.");
+        return false;
+    }
+    const EmissionSource pm25Source = request.pollutant == Pollutant::Pm25 ? source : [&] {
+        EmissionSource fine = ReadEmissionSource(folder, Pollutant::Pm25, *tovakRun);
+        if (*tovakRun)
+            AddProductionHours(folder, Pollutant::Pm25, fine);
+        return fine;
+    }();
+    if (!WriteOrRemoveHourlyTable(folder, request, met, receptors, pm25Source)) {
+        WriteFailureReport(folder, request,
+            "The hour table RPT_HOURLY.csv cannot be written in the program folder.");
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -129,15 +187,15 @@ std::optional<bool> IsTovakCalculation(const std::string& calcType)
     return std::nullopt;
 }
 
-void RunCalc(
+bool RunCalc(
     const std::filesystem::path& folder, const CalcRequest& request, const std::string& calcType)
 {
     try {
-        ComputeAndWrite(folder, request, calcType);
+        return ComputeAndWrite(folder, request, calcType);
     } catch (const InputError& error) {
-        WriteFailureReport(folder, request, error.what());
+        return WriteFailureReport(folder, request, error.what());
     } catch (const std::exception& error) {
-        WriteFailureReport(folder, request,
+        return WriteFailureReport(folder, request,
             std::string("The dispersion step failed unexpectedly: ") + error.what());
     }
 }

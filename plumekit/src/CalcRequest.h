@@ -36,8 +36,8 @@ std::optional<bool> IsTovakCalculation(const std::string& calcType);
 
 // Computes and writes the call's report and its twin into `folder`. Never throws: a failure is
 // written to the report in plain words (and an older twin is removed, so no stale table stays
-// beside it).
-void RunCalc(
+// beside it). Returns false when the report, its twin or the hourly table cannot be written.
+bool RunCalc(
     const std::filesystem::path& folder, const CalcRequest& request, const std::string& calcType);
 
 } // namespace plumekit

@@ -66,7 +66,7 @@ std::span<const SigmaZBand> SigmaZBands(PgClass pgClass)
 
 double DownwindKm(double downwind_m)
 {
-    return std::max(downwind_m, kMinimumDownwind_m) / 1000.0;
+    return std::clamp(downwind_m, kMinimumDownwind_m, kMaximumDownwind_m) / 1000.0;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "KeyValueText.h"
 
 #include <cmath>
+#include <optional>
 
 namespace plumekit {
 
@@ -32,6 +33,32 @@ double NonNegative(
         throw InputError(
             "In the emission summary semis4.mls, the " + meaning + " (" + key + ") is negative.");
     return value;
+}
+
+// The summary holds no duration; its totals and rates give it back. Broadcast and production
+// runs: TETP = ERTP x duration x flen x 1.1023e-6; piles: EFTP = duration x ERTP / BTFC.
+std::optional<double> BurnDuration_s(
+    const KeyValueRecord& summary, double lineLength_m, bool pileBurn)
+{
+    const auto tspRate = summary.OptionalNumber("ERTP", "TSP emission rate");
+    if (!tspRate || !(*tspRate > 0))
+        return std::nullopt;
+    double duration_s = 0;
+    if (pileBurn) {
+        const auto factor = summary.OptionalNumber("EFTP", "TSP emission factor");
+        const auto consumed = summary.OptionalNumber("BTFC", "fuel consumed");
+        if (!factor || !consumed)
+            return std::nullopt;
+        duration_s = *factor * *consumed / *tspRate;
+    } else {
+        const auto total = summary.OptionalNumber("TETP", "total TSP");
+        if (!total || !(lineLength_m > 0))
+            return std::nullopt;
+        duration_s = *total / (kTonsPerGram * *tspRate * lineLength_m);
+    }
+    if (!std::isfinite(duration_s) || duration_s <= 0)
+        return std::nullopt;
+    return duration_s;
 }
 
 } // namespace
@@ -101,6 +128,8 @@ EmissionSource ReadEmissionSource(
     } else {
         source.persistenceFactorMissing = true;
     }
+    source.duration_s
+        = BurnDuration_s(summary, source.lineLength_m, !tovakRun && !source.broadcastBurn);
     if (!std::isfinite(source.emission_g_s))
         throw InputError(
             "The emission summary semis4.mls gives an emission rate too large to use.");

@@ -2,6 +2,7 @@
 
 #include "InputError.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -61,25 +62,37 @@ std::optional<double> ParseNumber(const std::string& text)
     const std::string trimmed = Trim(text);
     if (trimmed.empty())
         return std::nullopt;
-    // strtod accepts "inf", "nan" and hexadecimal forms; a work-file number is plain decimal.
+    // A work-file number is plain decimal: no "inf", "nan" or hexadecimal forms.
     for (const char c : trimmed) {
         const bool allowed
             = (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E';
         if (!allowed)
             return std::nullopt;
     }
-    char* end = nullptr;
-    const double value = std::strtod(trimmed.c_str(), &end);
-    if (end != trimmed.c_str() + trimmed.size() || !std::isfinite(value))
+    // from_chars reads a point whatever the host's locale; it takes no leading plus sign.
+    const char* first = trimmed.data();
+    const char* last = first + trimmed.size();
+    if (*first == '+' && last - first > 1 && first[1] != '-')
+        ++first;
+    double value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
 std::string Unquote(const std::string& text)
 {
-    if (text.size() >= 2 && text.front() == '\'' && text.back() == '\'')
-        return text.substr(1, text.size() - 2);
-    return text;
+    if (text.size() < 2 || text.front() != '\'' || text.back() != '\'')
+        return text;
+    // The program doubles each apostrophe inside the quotes ('Bear''s'); undo that.
+    std::string inner;
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        inner += text[i];
+        if (text[i] == '\'' && text[i + 1] == '\'' && i + 2 < text.size())
+            ++i;
+    }
+    return inner;
 }
 
 std::vector<KeyValueLine> ReadKeyValueLines(

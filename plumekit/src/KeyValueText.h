@@ -35,7 +35,7 @@ public:
     std::optional<double> OptionalNumber(const std::string& key, const std::string& meaning) const;
     // A whole number (within 1e-6); throws as Number does, and when the value has a fraction.
     int WholeNumber(const std::string& key, const std::string& meaning) const;
-    // A text value with its enclosing apostrophes removed.
+    // A text value as typed: enclosing apostrophes removed, doubled ones made single.
     std::string Text(const std::string& key, const std::string& meaning) const;
 
 private:
@@ -47,7 +47,8 @@ private:
 
 // Parses the whole of `text` (blanks around it ignored) as a finite decimal number.
 std::optional<double> ParseNumber(const std::string& text);
-// Removes one pair of enclosing apostrophes, if present.
+// Removes one pair of enclosing apostrophes, if present, and undoes the doubling of the
+// apostrophes between them ("'Bear''s'" -> "Bear's").
 std::string Unquote(const std::string& text);
 
 } // namespace plumekit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AirQualityIndex.h"
 #include "EmissionSource.h"
 #include "MetWorkFile.h"
 #include "ReceptorWorkFile.h"
@@ -10,26 +11,22 @@
 
 namespace plumekit {
 
-// What one standard call compared against.
+// What one standard call compared against, and the index categories to give (PM-2.5 only;
+// null when there are none).
 struct StandardCall {
     Pollutant pollutant = Pollutant::Pm25;
     double standard_ug_m3 = 0;
     bool localStandard = false; // false: one of the fixed national standards
+    const AqiTable* aqi = nullptr;
+    std::string aqiProblem; // why there are no categories for a PM-2.5 call, when there are none
 };
-
-// Header lines shared by the standard and visibility reports: source, weather range and the
-// combinations used.
-std::vector<std::string> SourceAndMetLines(
-    const EmissionSource& source, const MetRange& met, const ScreeningResult& result);
-
-// A combination written for a reader: speed in the entered unit, direction and class names.
-std::string CombinationText(const MetCombination& combination, const MetRange& met);
 
 // The fixed-pitch text of a standard report.
 std::vector<std::string> StandardReportLines(const StandardCall& call, const EmissionSource& source,
     const MetRange& met, const std::vector<Receptor>& receptors, const ScreeningResult& result);
 
-// The ".csv" twin: the header row, then one row per receptor in receptor order.
+// The ".csv" twin: the header row, then one row per receptor in receptor order. PM-2.5 tables
+// end with the column aqi_category.
 inline constexpr const char* kStandardTableHeader = "receptor,distance_mi,fire_direction,"
                                                     "max_24h_ug_m3,wind_speed_mph,wind_direction,"
                                                     "stability,standard_ug_m3,exceeds";

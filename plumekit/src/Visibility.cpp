@@ -1,5 +1,7 @@
 #include "Visibility.h"
 
+#include <algorithm>
+
 namespace plumekit {
 
 double LightExtinction_per_Mm(double fine_ug_m3, double coarse_ug_m3)
@@ -11,7 +13,8 @@ double LightExtinction_per_Mm(double fine_ug_m3, double coarse_ug_m3)
 
 double VisualRange_km(double extinction_per_Mm)
 {
-    return 3912.0 / extinction_per_Mm;
+    // No air is clearer than clean air: the range never exceeds the Rayleigh-only value.
+    return 3912.0 / std::max(extinction_per_Mm, kRayleighExtinction_per_Mm);
 }
 
 double ClearAirVisualRange_km()

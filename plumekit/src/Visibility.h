@@ -13,7 +13,7 @@ inline constexpr double kCoarseExtinction_m2_g = 0.6;
 // b_ext (1/Mm) for fine (PM-2.5) and coarse (PM-10 less PM-2.5) mass in ug/m3.
 double LightExtinction_per_Mm(double fine_ug_m3, double coarse_ug_m3);
 
-// V (km) = 3912 / b_ext (1/Mm).
+// V (km) = 3912 / b_ext (1/Mm), b_ext not below the clean-air value.
 double VisualRange_km(double extinction_per_Mm);
 
 // The clear-air range, Rayleigh scattering alone: 391.2 km.

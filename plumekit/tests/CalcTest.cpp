@@ -67,7 +67,7 @@ TEST(StandardReport, LayoutTableAndVerdict)
 {
     TempFolder folder;
     folder.CopyFixture("broadcast");
-    RunCalc(folder.Path(), Request(3, 35, 0), "ClassicFumis");
+    RunCalc(folder.path(), Request(3, 35, 0), "ClassicFumis");
     const std::string raw = folder.Read("RPT_PM-2_5.MLS");
     const auto lines = folder.Lines("RPT_PM-2_5.MLS");
     ASSERT_GT(lines.size(), 10U);
@@ -88,12 +88,12 @@ TEST(StandardReport, LayoutTableAndVerdict)
     ASSERT_EQ(table.size(), 4U);
     EXPECT_EQ(table[0],
         "receptor,distance_mi,fire_direction,max_24h_ug_m3,wind_speed_mph,"
-        "wind_direction,stability,standard_ug_m3,exceeds");
+        "wind_direction,stability,standard_ug_m3,exceeds,aqi_category");
     size_t exceeding = 0;
     const char* names[] = { "School", "Town", "Road, SR 9" };
     for (size_t r = 1; r < table.size(); ++r) {
         const auto fields = Split(table[r]);
-        ASSERT_EQ(fields.size(), 9U) << table[r];
+        ASSERT_EQ(fields.size(), 10U) << table[r];
         EXPECT_EQ(fields[0], names[r - 1]);
         const double worst = std::stod(fields[3]);
         EXPECT_GT(worst, 0);
@@ -109,7 +109,7 @@ TEST(StandardReport, LayoutTableAndVerdict)
             ? "RESULT: no receptor exceeds the standard."
             : "RESULT: " + std::to_string(exceeding) + " of 3 receptors exceed the standard.");
     // A standard above every value flips the verdict.
-    RunCalc(folder.Path(), Request(3, 1e6F, 1), "ClassicFumis");
+    RunCalc(folder.path(), Request(3, 1e6F, 1), "ClassicFumis");
     EXPECT_EQ(folder.Lines("RPT_LOCSTD.MLS").back(), "RESULT: no receptor exceeds the standard.");
     EXPECT_NE(folder.Lines("RPT_LOCSTD.MLS")[0].find("(local)"), std::string::npos);
 }
@@ -119,7 +119,7 @@ TEST(StandardReport, NoReceptorsStillGivesThePlumeAxisTable)
     TempFolder folder;
     folder.CopyFixture("broadcast");
     folder.Write("fumisrec4.mls", "NR = 0\r\n");
-    RunCalc(folder.Path(), Request(1, 150, 0), "NewFumis");
+    RunCalc(folder.path(), Request(1, 150, 0), "NewFumis");
     const auto lines = folder.Lines("RPT_TSP.MLS");
     EXPECT_TRUE(Contains(lines, "No receptors were given."));
     EXPECT_TRUE(Contains(lines, "On the plume axis"));
@@ -130,7 +130,7 @@ TEST(VisibilityReport, WorstRangeBesideClearAir)
 {
     TempFolder folder;
     folder.CopyFixture("broadcast");
-    RunCalc(folder.Path(), Request(0, 0, 1), "ClassicFumis");
+    RunCalc(folder.path(), Request(0, 0, 1), "ClassicFumis");
     const auto lines = folder.Lines("VISRPT.MLS");
     for (const std::string& line : lines)
         EXPECT_LE(line.size(), 78U) << line;
@@ -157,13 +157,13 @@ TEST(ValidCombinationFilter, ChangesTheCombinationsUsed)
 {
     TempFolder folder;
     folder.CopyFixture("broadcast");
-    RunCalc(folder.Path(), Request(3, 35, 0), "ClassicFumis");
+    RunCalc(folder.path(), Request(3, 35, 0), "ClassicFumis");
     EXPECT_TRUE(
         Contains(folder.Lines("RPT_PM-2_5.MLS"), "Combinations used 160 of 640 (Only Valid"));
     std::string met = folder.Read("fumismet4.mls");
     met.replace(met.find("ML = 0"), 6, "ML = 1");
     folder.Write("fumismet4.mls", met);
-    RunCalc(folder.Path(), Request(3, 35, 0), "ClassicFumis");
+    RunCalc(folder.path(), Request(3, 35, 0), "ClassicFumis");
     EXPECT_TRUE(Contains(folder.Lines("RPT_PM-2_5.MLS"), "Combinations used 640 of 640 (Use All"));
 }
 
@@ -229,17 +229,17 @@ TEST(BadInput, EveryFaultIsReportedInTheReportFileAndNothingElseIsTouched)
         TempFolder folder;
         folder.CopyFixture("broadcast");
         if (std::string(c.file).empty())
-            std::filesystem::remove(folder.Path() / c.text);
+            std::filesystem::remove(folder.path() / c.text);
         else
             folder.Write(c.file, c.text);
         // An earlier table beside the report would contradict it.
         folder.Write("RPT_PM-2_5.csv", "stale");
         std::map<std::string, std::string> before;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
             before[entry.path().filename().string()]
                 = folder.Read(entry.path().filename().string());
 
-        RunCalc(folder.Path(), Request(3, 35, 0), "ClassicFumis");
+        RunCalc(folder.path(), Request(3, 35, 0), "ClassicFumis");
 
         const auto lines = folder.Lines("RPT_PM-2_5.MLS");
         ASSERT_GE(lines.size(), 3U);
@@ -256,7 +256,7 @@ TEST(BadInput, EveryFaultIsReportedInTheReportFileAndNothingElseIsTouched)
         }
         size_t files = 0;
         for ([[maybe_unused]] const auto& entry :
-            std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::directory_iterator(folder.path()))
             ++files;
         EXPECT_EQ(files, before.size()); // the stale table went, the report came
     }
@@ -266,11 +266,11 @@ TEST(BadInput, ArgumentsAndCalculationTypeAreReportedToo)
 {
     TempFolder folder;
     folder.CopyFixture("broadcast");
-    RunCalc(folder.Path(), Request(3, 35, 0), "Nonsense");
+    RunCalc(folder.path(), Request(3, 35, 0), "Nonsense");
     EXPECT_TRUE(Contains(folder.Lines("RPT_PM-2_5.MLS"), "none of ClassicFumis, NewFumis, Tovak"));
-    RunCalc(folder.Path(), Request(9, 35, 1), "ClassicFumis");
+    RunCalc(folder.path(), Request(9, 35, 1), "ClassicFumis");
     EXPECT_TRUE(Contains(folder.Lines("RPT_LOCSTD.MLS"), "pollutant selector 9"));
-    RunCalc(folder.Path(), Request(2, 0, 1), "ClassicFumis");
+    RunCalc(folder.path(), Request(2, 0, 1), "ClassicFumis");
     EXPECT_TRUE(Contains(folder.Lines("RPT_LOCSTD.MLS"), "must be a positive number"));
 }
 
@@ -279,7 +279,7 @@ TEST(StagedLibrary, CalcThroughDlopenWithEachSelector)
 {
     void* library = dlopen(FUMIS_PROGRAM_DIR "/libplumekit.so", RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
-    using CalcEntry = void (*)(int32_t*, float*, int32_t*, char*, char*, int32_t, int32_t);
+    using CalcEntry = int32_t (*)(int32_t*, float*, int32_t*, char*, char*, int32_t, int32_t);
     const auto entry = reinterpret_cast<CalcEntry>(dlsym(library, "calc"));
     ASSERT_NE(entry, nullptr);
 
@@ -297,7 +297,7 @@ TEST(StagedLibrary, CalcThroughDlopenWithEachSelector)
         { 2, 150, 0, "RPT_PM-10.MLS", "RPT_PM-10.csv" },
         { 3, 65, 0, "RPT_PM-2_5.MLS", "RPT_PM-2_5.csv" },
         { 3, 20, 1, "RPT_LOCSTD.MLS", "RPT_LOCSTD.csv" }, { 0, 0, 1, "VISRPT.MLS", "VISRPT.csv" } };
-    const std::string path = folder.Path().string();
+    const std::string path = folder.path().string();
     for (const Call& call : calls) {
         SCOPED_TRACE(call.report);
         // A buffer longer than the text, as the program's fixed-length field may be.
@@ -309,8 +309,9 @@ TEST(StagedLibrary, CalcThroughDlopenWithEachSelector)
         int32_t selector = call.selector;
         float standard = call.standard;
         int32_t kind = call.kind;
-        entry(&selector, &standard, &kind, pathBuffer.data(), calcType,
-            static_cast<int32_t>(path.size()), 12);
+        EXPECT_EQ(entry(&selector, &standard, &kind, pathBuffer.data(), calcType,
+                      static_cast<int32_t>(path.size()), 12),
+            kCalcWritten);
         EXPECT_EQ(std::memcmp(before, calcType, sizeof calcType), 0);
         const auto lines = folder.Lines(call.report);
         ASSERT_FALSE(lines.empty());
@@ -323,6 +324,6 @@ TEST(StagedLibrary, CalcThroughDlopenWithEachSelector)
     int32_t selector = 1;
     float standard = 150;
     int32_t kind = 0;
-    entry(&selector, &standard, &kind, nullptr, nullptr, 0, 0);
+    EXPECT_EQ(entry(&selector, &standard, &kind, nullptr, nullptr, 0, 0), kCalcWriteFailed);
     dlclose(library);
 }

@@ -40,18 +40,18 @@ TEST(HostileFolders, WorkFilesLinkedToAnEndlessDeviceOrThatAreFoldersAreReported
             SCOPED_TRACE(std::string(name) + (linkToDevice ? " to /dev/zero" : " a folder"));
             TempFolder folder;
             folder.CopyFixture("broadcast");
-            std::filesystem::remove(folder.Path() / name);
+            std::filesystem::remove(folder.path() / name);
             if (linkToDevice) {
-                std::filesystem::create_symlink("/dev/zero", folder.Path() / name);
+                std::filesystem::create_symlink("/dev/zero", folder.path() / name);
             } else {
-                std::filesystem::create_directory(folder.Path() / name);
+                std::filesystem::create_directory(folder.path() / name);
             }
-            CallTsp(folder.Path());
-            const std::string report = ReadReport(folder.Path());
+            CallTsp(folder.path());
+            const std::string report = ReadReport(folder.path());
             EXPECT_NE(report.find("No dispersion estimate could be made"), std::string::npos)
                 << report;
             EXPECT_NE(report.find(name), std::string::npos) << report;
-            EXPECT_FALSE(std::filesystem::exists(folder.Path() / plumekit::kTableTsp));
+            EXPECT_FALSE(std::filesystem::exists(folder.path() / plumekit::kTableTsp));
         }
     }
 }
@@ -60,28 +60,28 @@ TEST(HostileFolders, AFolderUnderAPlainFileIsLeftAlone)
 {
     TempFolder folder;
     folder.Write("plain", "not a folder");
-    CallTsp(folder.Path() / "plain" / "bin"); // nowhere to write a report: returns quietly
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path() / "plain"));
+    CallTsp(folder.path() / "plain" / "bin"); // nowhere to write a report: returns quietly
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.path() / "plain"));
 }
 
 TEST(HostileFolders, AReadOnlyFolderGetsNoReport)
 {
     TempFolder folder;
     folder.CopyFixture("broadcast");
-    testsupport::MakeReadOnlyForEveryone(folder.Path());
+    testsupport::MakeReadOnlyForEveryone(folder.path());
     const int called = testsupport::RunWithoutRootPrivileges([&] {
-        CallTsp(folder.Path());
+        CallTsp(folder.path());
         return 0;
     });
-    testsupport::MakeWritableAgain(folder.Path());
+    testsupport::MakeWritableAgain(folder.path());
     EXPECT_EQ(called, 0) << "the call itself must not crash";
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / plumekit::kReportTsp));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / plumekit::kReportTsp));
 }
 
 TEST(HostileFolders, AFolderNameWithBlanksAndAccentedLettersWorks)
 {
     TempFolder folder;
-    const std::filesystem::path program = folder.Path() / "Brûlage d'été 2024" / "Fumis ü";
+    const std::filesystem::path program = folder.path() / "Brûlage d'été 2024" / "Fumis ü";
     std::filesystem::create_directories(program);
     for (const auto& entry : std::filesystem::directory_iterator(
              std::filesystem::path(FUMIS_TEST_DATA_DIR) / "broadcast"))

@@ -14,7 +14,7 @@ TEST(EmissionSource, BroadcastSummaryInTheEnginesLineForm)
 {
     TempFolder folder;
     folder.CopyFixture("broadcast");
-    const EmissionSource source = ReadEmissionSource(folder.Path(), Pollutant::Pm25, false);
+    const EmissionSource source = ReadEmissionSource(folder.path(), Pollutant::Pm25, false);
     EXPECT_TRUE(source.broadcastBurn);
     EXPECT_NEAR(source.emission_g_s, 0.027 * 1000, 1e-4); // per metre x fireline length
     EXPECT_NEAR(source.coarseEmission_g_s, (0.0315 - 0.027) * 1000, 1e-4);
@@ -23,7 +23,7 @@ TEST(EmissionSource, BroadcastSummaryInTheEnginesLineForm)
     EXPECT_DOUBLE_EQ(source.heatReleasePerPlume_cal_s, 282975);
     EXPECT_DOUBLE_EQ(source.risingFraction, 0.6);
     EXPECT_NEAR(source.persistenceFactor, 0.167, 1e-6);
-    EXPECT_NEAR(ReadEmissionSource(folder.Path(), Pollutant::Tsp, false).emission_g_s, 42.6, 1e-3);
+    EXPECT_NEAR(ReadEmissionSource(folder.path(), Pollutant::Tsp, false).emission_g_s, 42.6, 1e-3);
 }
 
 // A pile burn of 10 piles, 4 hours, ERTP 2.0 g/s per pile: TETP = 10 x 1.1023e-6 x 14400 x 2.0
@@ -39,7 +39,7 @@ TEST(EmissionSource, PileBurnRatesAreMultipliedByTheDerivedPileCount)
              { "Heat", 8000.0F }, { "Hrel", 50000.0F }, { "Pfac", 0.166F }, { "rise", 90.0F } })
         text += enginecommon::SummaryLine(key, value) + "\r\n";
     folder.Write("semis4.mls", text);
-    const EmissionSource source = ReadEmissionSource(folder.Path(), Pollutant::Pm25, false);
+    const EmissionSource source = ReadEmissionSource(folder.path(), Pollutant::Pm25, false);
     EXPECT_FALSE(source.broadcastBurn);
     EXPECT_NEAR(source.plumeCount, 10, 1e-4);
     EXPECT_NEAR(source.emission_g_s, 12, 1e-4);
@@ -55,7 +55,7 @@ TEST(EmissionSource, ProgramRewriteAfterAProductionRun)
         "BTFC = 31000\r\nEFTP = 12\r\nEF10 = 10\r\nEF25 = 9\r\nERTP = 0.05\r\nER10 = 0.04\r\n"
         "ER25 = 0.035\r\nTETP = 3\r\nTE10 = 2.5\r\nTE25 = 2\r\nflen = 400\r\n"
         "Hrel = 120000.5\r\nPfac = 0.25\r\nrise = 0.6\r\n");
-    const EmissionSource source = ReadEmissionSource(folder.Path(), Pollutant::Pm25, true);
+    const EmissionSource source = ReadEmissionSource(folder.path(), Pollutant::Pm25, true);
     EXPECT_FALSE(source.broadcastBurn); // no rate line: a pile burn
     EXPECT_NEAR(source.emission_g_s, 0.035 * 400, 1e-9);
     EXPECT_DOUBLE_EQ(source.risingFraction, 0.6);
@@ -68,7 +68,7 @@ TEST(EmissionSource, MissingPersistenceFactorAssumesOneThird)
     folder.Write("semis4.mls",
         " ER25 =  1.00000000\r\n flen =  10.0000000\r\n rate =  1.00000000\r\n"
         " Hrel =  100.000000\r\n rise =  60.0000000\r\n");
-    const EmissionSource source = ReadEmissionSource(folder.Path(), Pollutant::Pm25, false);
+    const EmissionSource source = ReadEmissionSource(folder.path(), Pollutant::Pm25, false);
     EXPECT_TRUE(source.persistenceFactorMissing);
     EXPECT_DOUBLE_EQ(source.persistenceFactor, 1.0 / 3.0);
 }
@@ -77,7 +77,7 @@ TEST(MetWorkFile, ReadsTheProgramsWeatherFile)
 {
     TempFolder folder;
     folder.CopyFixture("broadcast");
-    const MetRange met = ReadMetWorkFile(folder.Path());
+    const MetRange met = ReadMetWorkFile(folder.path());
     EXPECT_EQ(met.speedUnits, "mi/hr");
     EXPECT_DOUBLE_EQ(met.maxWindSpeed, 10);
     EXPECT_EQ(met.stabilityKind, StabilityKind::DispersionDay);
@@ -89,7 +89,7 @@ TEST(MetWorkFile, ReadsTheProgramsWeatherFile)
     folder.Write("fumismet4.mls",
         "SN = 1\r\nSX = 1\r\nSI = 0\r\nSU = 'knots'\r\nDN = 16\r\nDX = 2\r\n"
         "TT = 'PG Stability'\r\nTN = 1\r\nTX = 6\r\nMU = yd\r\nML = 1\r\n");
-    const MetRange noLid = ReadMetWorkFile(folder.Path());
+    const MetRange noLid = ReadMetWorkFile(folder.path());
     EXPECT_FALSE(noLid.mixingHeight_m.has_value());
     EXPECT_FALSE(noLid.onlyValidCombinations);
     EXPECT_NEAR(MetresPerSecondPerUnit(noLid.speedUnits), 0.514444, 1e-9);
@@ -99,11 +99,11 @@ TEST(ReceptorWorkFile, ReadsReceptorsInOrderAndAnEmptyList)
 {
     TempFolder folder;
     folder.CopyFixture("broadcast");
-    const auto receptors = ReadReceptorWorkFile(folder.Path());
+    const auto receptors = ReadReceptorWorkFile(folder.path());
     ASSERT_EQ(receptors.size(), 3U);
     EXPECT_EQ(receptors[2].name, "Road, SR 9");
     EXPECT_DOUBLE_EQ(receptors[1].distance_mi, 1.5);
     EXPECT_EQ(receptors[1].fireDirection, 3);
     folder.Write("fumisrec4.mls", "NR = 0\r\n");
-    EXPECT_TRUE(ReadReceptorWorkFile(folder.Path()).empty());
+    EXPECT_TRUE(ReadReceptorWorkFile(folder.path()).empty());
 }

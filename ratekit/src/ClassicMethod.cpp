@@ -1,8 +1,11 @@
 #include "ClassicMethod.h"
-
-#include "SinglePrecision.h"
+#include "enginecommon/NumericPolicy.h"
 
 namespace ratekit {
+
+using enginecommon::DivideOrZero;
+using enginecommon::StoreSingle;
+using enginecommon::Wide;
 namespace {
 
 // Single-precision constants, as the engine's formulas use them.
@@ -42,8 +45,8 @@ const FuelTypeConstants* fuelTypeConstants(const WorkingRecord& record)
 
 void setParticleRates(WorkingRecord& record)
 {
-    record.ER10 = storeSingle(wide(record.ERTP) * record.PM10Fraction);
-    record.ER25 = storeSingle(wide(kPM25ShareOfTSP) * record.ERTP);
+    record.ER10 = StoreSingle(Wide(record.ERTP) * record.PM10Fraction);
+    record.ER25 = StoreSingle(Wide(kPM25ShareOfTSP) * record.ERTP);
 }
 
 } // namespace
@@ -63,53 +66,53 @@ void fc_classic(WorkingRecord& record)
     }
     if (pile) {
         // fload holds the pile volume in cubic feet: kilograms consumed per pile.
-        record.BTFC = storeSingle(wide(record.fload) * kPileFuelShareOfVolume
+        record.BTFC = StoreSingle(Wide(record.fload) * kPileFuelShareOfVolume
             * kPileFuelPoundsPerCubicFoot * record.ConsumedFraction * kKilogramsPerPound);
     } else if (broadcast) {
-        record.BTFC = storeSingle(
-            wide(record.fload) * record.ConsumedFraction * kTonsPerAcreToKilogramsPerHectare);
+        record.BTFC = StoreSingle(
+            Wide(record.fload) * record.ConsumedFraction * kTonsPerAcreToKilogramsPerHectare);
     }
 }
 
 void fer_classic(WorkingRecord& record)
 {
-    record.flint = storeSingle(wide(record.flint) * kBtuPerFootSecondToKilowattsPerMetre);
+    record.flint = StoreSingle(Wide(record.flint) * kBtuPerFootSecondToKilowattsPerMetre);
     const double intensityKilowattsPerMetre = record.flint;
     if (intensityKilowattsPerMetre < kIntensityBranchKilowattsPerMetre) {
         record.EmissionFactorTSP
-            = storeSingle(wide(19.5F) - wide(0.0737F) * intensityKilowattsPerMetre
-                + wide(0.000145F) * intensityKilowattsPerMetre * intensityKilowattsPerMetre);
+            = StoreSingle(Wide(19.5F) - Wide(0.0737F) * intensityKilowattsPerMetre
+                + Wide(0.000145F) * intensityKilowattsPerMetre * intensityKilowattsPerMetre);
     } else {
         record.EmissionFactorTSP
-            = storeSingle(wide(16.7F) + wide(0.000243F) * intensityKilowattsPerMetre);
+            = StoreSingle(Wide(16.7F) + Wide(0.000243F) * intensityKilowattsPerMetre);
     }
     // X: grams per second of the whole burned area (broadcast) or of one pile.
     const float x
-        = storeSingle(divideOrZero(wide(record.BTFC) * record.EmissionFactorTSP, record.fdur));
+        = StoreSingle(DivideOrZero(Wide(record.BTFC) * record.EmissionFactorTSP, record.fdur));
     record.ERTP = x;
 
     const FuelTypeConstants* constants = fuelTypeConstants(record);
     if (record.isBroadcast()) {
-        record.ERTP = storeSingle(divideOrZero(wide(x) * record.farea, record.flen));
-        record.rate = storeSingle(divideOrZero(record.flen, record.fdur));
+        record.ERTP = StoreSingle(DivideOrZero(Wide(x) * record.farea, record.flen));
+        record.rate = StoreSingle(DivideOrZero(record.flen, record.fdur));
         if (constants != nullptr) {
             record.Heat = constants->heatBtuPerPound;
             record.Rest = constants->residenceSeconds;
             record.PM10Fraction = constants->pm10Fraction;
         }
         setParticleRates(record);
-        record.Wide = storeSingle(wide(record.rate) * record.Rest);
-        record.Nplm = storeSingle(divideOrZero(record.flen, record.Wide));
-        record.Hrel = storeSingle(wide(record.Heat) * kHeatReleaseBroadcast * record.BTFC
-            * record.rate * divideOrZero(record.flen, record.Nplm));
+        record.Wide = StoreSingle(Wide(record.rate) * record.Rest);
+        record.Nplm = StoreSingle(DivideOrZero(record.flen, record.Wide));
+        record.Hrel = StoreSingle(Wide(record.Heat) * kHeatReleaseBroadcast * record.BTFC
+            * record.rate * DivideOrZero(record.flen, record.Nplm));
     } else if (record.isPileBurn()) {
         if (constants != nullptr) {
             record.Heat = constants->heatBtuPerPound;
             record.PM10Fraction = constants->pm10Fraction;
         }
         setParticleRates(record);
-        record.Hrel = storeSingle(divideOrZero(record.BTFC, record.fdur)
-            * (wide(record.Heat) * kBtuPerPoundToCaloriesPerKilogram));
+        record.Hrel = StoreSingle(DivideOrZero(record.BTFC, record.fdur)
+            * (Wide(record.Heat) * kBtuPerPoundToCaloriesPerKilogram));
     }
 }
 

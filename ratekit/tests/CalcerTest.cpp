@@ -53,7 +53,7 @@ using CalcerTest = FreshEngine;
 
 TEST_F(CalcerTest, DefaultClassicBroadcastBurn)
 {
-    folder.write("fumis4.mls", kDefaultClassicInput);
+    folder.Write("fumis4.mls", kDefaultClassicInput);
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
 
     const WorkingRecord& r = engineState().record;
@@ -89,7 +89,7 @@ TEST_F(CalcerTest, DefaultClassicBroadcastBurn)
 
 TEST_F(CalcerTest, PileBurnOfTenPiles)
 {
-    folder.write("fumis4.mls", kPileClassicInput);
+    folder.Write("fumis4.mls", kPileClassicInput);
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
 
     const WorkingRecord& r = engineState().record;
@@ -116,7 +116,7 @@ class WindPersistence : public FreshEngine,
 
 TEST_P(WindPersistence, FollowsTheDuration)
 {
-    folder.write("fumis4.mls",
+    folder.Write("fumis4.mls",
         replaced(
             kDefaultClassicInput, "FDUR = 4,", std::string("FDUR = ") + GetParam().hours + ","));
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
@@ -144,7 +144,7 @@ TEST_P(ClassicFuelTypes, TakeTheirConstants)
     std::string input
         = replaced(kDefaultClassicInput, "'BRUSH'", std::string("'") + GetParam().fuelType + "'");
     input = replaced(input, "'BROADCAST'", std::string("'") + GetParam().burnType + "'");
-    folder.write("fumis4.mls", input);
+    folder.Write("fumis4.mls", input);
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
     const WorkingRecord& r = engineState().record;
     EXPECT_EQ(r.ConsumedFraction, GetParam().consumedFraction);
@@ -162,40 +162,40 @@ INSTANTIATE_TEST_SUITE_P(FuelAndBurnTypes, ClassicFuelTypes,
 
 TEST_F(CalcerTest, EmissionFactorBranchesOfTheIntensity)
 {
-    folder.write("fumis4.mls", replaced(kDefaultClassicInput, "FLINT = 200", "FLINT = 0"));
+    folder.Write("fumis4.mls", replaced(kDefaultClassicInput, "FLINT = 200", "FLINT = 0"));
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
     EXPECT_FLOAT_EQ(engineState().record.EmissionFactorTSP, 19.5F);
 
-    folder.write("fumis4.mls", replaced(kDefaultClassicInput, "FLINT = 200", "FLINT = 1000"));
+    folder.Write("fumis4.mls", replaced(kDefaultClassicInput, "FLINT = 200", "FLINT = 1000"));
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
     EXPECT_NEAR(engineState().record.EmissionFactorTSP, 16.7 + 0.000243 * 3462.2049, 1e-4);
 }
 
 TEST_F(CalcerTest, LongAndQuotedBurnNamesChangeNothing)
 {
-    folder.write("fumis4.mls", kDefaultClassicInput);
+    folder.Write("fumis4.mls", kDefaultClassicInput);
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
-    const auto reference = folder.read("semis4.mls");
+    const auto reference = folder.Read("semis4.mls");
 
-    folder.write(
+    folder.Write(
         "fumis4.mls", replaced(kDefaultClassicInput, "'New Burn'", "'Twenty-five characters!!'"));
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
     EXPECT_EQ(engineState().record.firnam.view(), "Twenty-five characte");
-    EXPECT_EQ(folder.read("semis4.mls"), reference);
+    EXPECT_EQ(folder.Read("semis4.mls"), reference);
 
-    folder.write(
+    folder.Write(
         "fumis4.mls", replaced(kDefaultClassicInput, "'New Burn'", "'Bear Creek''s north unit'"));
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
     EXPECT_EQ(engineState().record.firnam.view(), "Bear Creek's north u");
-    EXPECT_EQ(folder.read("semis4.mls"), reference);
+    EXPECT_EQ(folder.Read("semis4.mls"), reference);
 }
 
 TEST_F(CalcerTest, OtherCalculationTypesTouchNoFile)
 {
-    folder.write("semis4.mls", "earlier summary");
+    folder.Write("semis4.mls", "earlier summary");
     for (const char* calcType : { "Tovak", "classic", "", "Ne" }) {
         EXPECT_EQ(folder.runEngine(calcType), RATEKIT_SUCCESS) << calcType;
-        EXPECT_EQ(folder.read("semis4.mls"), "earlier summary") << calcType;
+        EXPECT_EQ(folder.Read("semis4.mls"), "earlier summary") << calcType;
     }
     char* none = nullptr;
     EXPECT_EQ(calcer(none, none, 0, 0), RATEKIT_SUCCESS);
@@ -203,7 +203,7 @@ TEST_F(CalcerTest, OtherCalculationTypesTouchNoFile)
 
 TEST_F(CalcerTest, DivisionsWithoutResultAreWrittenAsZero)
 {
-    folder.write("fumis4.mls",
+    folder.Write("fumis4.mls",
         replaced(
             replaced(kDefaultClassicInput, "FDUR = 4", "FDUR = 0"), "FAREA = 20", "FAREA = 0"));
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
@@ -213,35 +213,35 @@ TEST_F(CalcerTest, DivisionsWithoutResultAreWrittenAsZero)
         { "EFTP", "ERTP", "ER25", "TETP", "flen", "rate", "Nplm", "Hrel", "Pfac" }) {
         EXPECT_EQ(summaryValue(lines, key), "0.00000000E+00") << key;
     }
-    const std::string text = *folder.read("semis4.mls");
+    const std::string text = folder.Read("semis4.mls");
     EXPECT_EQ(text.find("nan"), std::string::npos);
     EXPECT_EQ(text.find("inf"), std::string::npos);
 }
 
 TEST_F(CalcerTest, FieldsNotAssignedKeepTheirValuesBetweenCalls)
 {
-    folder.write("fumis4.mls", kDefaultClassicInput);
+    folder.Write("fumis4.mls", kDefaultClassicInput);
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
-    const auto first = folder.read("semis4.mls");
+    const auto first = folder.Read("semis4.mls");
 
     // No fuel type and a ct naming no method: brush and the classic method stay.
-    folder.write("fumis4.mls",
+    folder.Write("fumis4.mls",
         replaced(replaced(kDefaultClassicInput, "FIRTYP = 'BRUSH',\r\n", ""), "'ClassicFumis'",
             "'Other'"));
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
-    EXPECT_EQ(folder.read("semis4.mls"), first);
+    EXPECT_EQ(folder.Read("semis4.mls"), first);
     EXPECT_FALSE(engineState().record.MethodNew);
 }
 
 TEST_F(CalcerTest, MethodFollowsCtAndGroupFollowsCalculationType)
 {
-    folder.write("fumis4.mls", kNewInput);
+    folder.Write("fumis4.mls", kNewInput);
     ASSERT_EQ(folder.runEngine("NewFumis"), RATEKIT_SUCCESS);
     EXPECT_TRUE(engineState().record.MethodNew);
     EXPECT_EQ(folder.summaryLines().size(), 19U);
 
     // The group Classic with a ct of the new method runs the new method on the classic fields.
-    folder.write("fumis4.mls", replaced(kDefaultClassicInput, "'ClassicFumis'", "'NewFumis'"));
+    folder.Write("fumis4.mls", replaced(kDefaultClassicInput, "'ClassicFumis'", "'NewFumis'"));
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
     EXPECT_TRUE(engineState().record.MethodNew);
     EXPECT_EQ(engineState().record.inputGroup, InputGroup::Classic);
@@ -282,22 +282,22 @@ TEST_P(FailedCalls, ReturnTheirCodeAndLeaveNoSummary)
 {
     const FailureCase& c = GetParam();
     if (!c.input.empty()) {
-        folder.write("fumis4.mls", c.input);
+        folder.Write("fumis4.mls", c.input);
     }
     const auto placeTable = [this](const char* name, const std::string& text) {
         if (text == "-") {
             std::filesystem::remove(folder.path() / name);
         } else if (!text.empty()) {
-            folder.write(name, text);
+            folder.Write(name, text);
         }
     };
     placeTable("FMKey.mls", c.fuelModels);
     placeTable("EFKey.mls", c.emissionFactors);
-    folder.write("semis4.mls", " BTFC =  1.00000000\r\n");
+    folder.Write("semis4.mls", " BTFC =  1.00000000\r\n");
     const WorkingRecord before = engineState().record;
 
     EXPECT_EQ(folder.runEngine(c.calcType), c.expected);
-    EXPECT_FALSE(folder.exists("semis4.mls"));
+    EXPECT_FALSE(folder.Exists("semis4.mls"));
     EXPECT_EQ(engineState().record.firnam, before.firnam)
         << "a failed call leaves the record as it was";
 }
@@ -329,34 +329,34 @@ INSTANTIATE_TEST_SUITE_P(Codes, FailedCalls,
         FailureCase { "FactorsEndEarly", "ClassicFumis", kDefaultClassicInput, "",
             firstLines(kFactors, 9), RATEKIT_FACTOR_TABLE_BAD },
         FailureCase { "FactorsNotNumber", "NewFumis", kNewInput, "",
-            replaced(kFactors, "13.0", "13,0x"), RATEKIT_FACTOR_TABLE_BAD },
+            replaced(kFactors, "20.05", "20,05x"), RATEKIT_FACTOR_TABLE_BAD },
         FailureCase { "LetterNotInTable", "NewFumis", replaced(kNewInput, "'U'", "'u'"), "", "",
             RATEKIT_FUEL_MODEL_UNKNOWN },
         FailureCase { "FactorRowOutOfRange", "NewFumis", kNewInput,
-            replaced(kFuelModels, "U     5     5     5     5     5     5",
-                "U     5     5    11     5     5     5"),
+            replaced(kFuelModels, "U     5     5     5     5     7     5",
+                "U     5     5    11     5     7     5"),
             "", RATEKIT_FACTOR_ROW_OUT_OF_RANGE }),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CalcerTest, KeyTablesAreReadAgainAtEveryCall)
 {
-    folder.write("fumis4.mls", kNewInput);
+    folder.Write("fumis4.mls", kNewInput);
     ASSERT_EQ(folder.runEngine("NewFumis"), RATEKIT_SUCCESS);
-    const auto original = folder.read("semis4.mls");
-    const std::string fuelModels = *folder.read("FMKey.mls");
+    const auto original = folder.Read("semis4.mls");
+    const std::string fuelModels = folder.Read("FMKey.mls");
 
-    folder.write("FMKey.mls", replaced(fuelModels, "U   .91   .90   .70", "U   .50   .90   .70"));
+    folder.Write("FMKey.mls", replaced(fuelModels, "U   .91   .90   .70", "U   .50   .90   .70"));
     ASSERT_EQ(folder.runEngine("NewFumis"), RATEKIT_SUCCESS);
-    EXPECT_NE(folder.read("semis4.mls"), original);
+    EXPECT_NE(folder.Read("semis4.mls"), original);
 
-    folder.write("FMKey.mls", fuelModels);
+    folder.Write("FMKey.mls", fuelModels);
     ASSERT_EQ(folder.runEngine("NewFumis"), RATEKIT_SUCCESS);
-    EXPECT_EQ(folder.read("semis4.mls"), original);
+    EXPECT_EQ(folder.Read("semis4.mls"), original);
 }
 
 TEST_F(CalcerTest, InputFileNamesIgnoreLetterCase)
 {
-    folder.write("FUMIS4.MLS", kDefaultClassicInput);
+    folder.Write("FUMIS4.MLS", kDefaultClassicInput);
     std::filesystem::rename(folder.path() / "FMKey.mls", folder.path() / "fmkey.mls");
     ASSERT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUCCESS);
     EXPECT_EQ(folder.summaryLines().front(), " BTFC =  4315.27246");

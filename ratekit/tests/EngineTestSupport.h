@@ -3,66 +3,26 @@
 #include "EngineState.h"
 #include "ratekit.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace ratekit::testing {
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class TemporaryFolder {
+// A folder of its own for one test, with the engine's files and entry at hand.
+class TemporaryFolder : public testsupport::TempFolder {
 public:
-    TemporaryFolder()
-    {
-        std::string pattern
-            = (std::filesystem::temp_directory_path() / "ratekit-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a temporary folder");
-        }
-        path_ = pattern;
-    }
-    ~TemporaryFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
-    void write(const std::string& name, const std::string& text) const
-    {
-        std::ofstream(path_ / name, std::ios::binary) << text;
-    }
-
-    [[nodiscard]] std::optional<std::string> read(const std::string& name) const
-    {
-        std::ifstream file(path_ / name, std::ios::binary);
-        if (!file) {
-            return std::nullopt;
-        }
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
-
-    [[nodiscard]] bool exists(const std::string& name) const
-    {
-        return std::filesystem::exists(path_ / name);
-    }
-
     // Copies of the key tables as staged in the program folder.
     void stageKeyTables() const
     {
         for (const char* name : { "FMKey.mls", "EFKey.mls" }) {
             std::filesystem::copy_file(std::filesystem::path(FUMIS_PROGRAM_DIR) / name,
-                path_ / name, std::filesystem::copy_options::overwrite_existing);
+                *this / name, std::filesystem::copy_options::overwrite_existing);
         }
     }
 
@@ -70,7 +30,7 @@ public:
     // with their lengths, neither terminated for the engine's sake.
     [[nodiscard]] int32_t runEngine(std::string calcType) const
     {
-        std::string folder = path_.string();
+        std::string folder = path().string();
         return calcer(calcType.data(), folder.data(), static_cast<int32_t>(calcType.size()),
             static_cast<int32_t>(folder.size()));
     }
@@ -79,25 +39,19 @@ public:
     [[nodiscard]] std::vector<std::string> summaryLines() const
     {
         std::vector<std::string> lines;
-        const auto text = read("semis4.mls");
-        if (!text) {
-            return lines;
-        }
+        const std::string text = Read("semis4.mls");
         std::size_t start = 0;
-        while (start < text->size()) {
-            const std::size_t end = text->find("\r\n", start);
+        while (start < text.size()) {
+            const std::size_t end = text.find("\r\n", start);
             EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
             if (end == std::string::npos) {
                 break;
             }
-            lines.push_back(text->substr(start, end - start));
+            lines.push_back(text.substr(start, end - start));
             start = end + 2;
         }
         return lines;
     }
-
-private:
-    std::filesystem::path path_;
 };
 
 // The value of a summary line (after " =  "), or nothing without that key.

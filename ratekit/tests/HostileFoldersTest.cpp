@@ -33,18 +33,18 @@ TEST_F(HostileFoldersTest, FilesLinkedToAnEndlessDeviceAreRefusedWithTheirCode)
              Case { "EFKey.mls", RATEKIT_FACTOR_TABLE_BAD } }) {
         SCOPED_TRACE(c.linkedFile);
         folder.stageKeyTables();
-        folder.write("fumis4.mls", kDefaultClassicInput);
+        folder.Write("fumis4.mls", kDefaultClassicInput);
         std::filesystem::remove(folder.path() / c.linkedFile);
         std::filesystem::create_symlink("/dev/zero", folder.path() / c.linkedFile);
         EXPECT_EQ(folder.runEngine("ClassicFumis"), c.expected);
-        EXPECT_FALSE(folder.exists("semis4.mls"));
+        EXPECT_FALSE(folder.Exists("semis4.mls"));
         std::filesystem::remove(folder.path() / c.linkedFile);
     }
 }
 
 TEST_F(HostileFoldersTest, WorkFilesThatAreFoldersAreRefusedWithTheirCode)
 {
-    folder.write("fumis4.mls", kDefaultClassicInput);
+    folder.Write("fumis4.mls", kDefaultClassicInput);
     std::filesystem::create_directories(folder.path() / "semis4.mls" / "something");
     EXPECT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_SUMMARY_NOT_WRITTEN);
 
@@ -52,25 +52,25 @@ TEST_F(HostileFoldersTest, WorkFilesThatAreFoldersAreRefusedWithTheirCode)
     std::filesystem::remove(folder.path() / "fumis4.mls");
     std::filesystem::create_directory(folder.path() / "fumis4.mls");
     EXPECT_EQ(folder.runEngine("ClassicFumis"), RATEKIT_INPUT_UNREADABLE);
-    EXPECT_FALSE(folder.exists("semis4.mls"));
+    EXPECT_FALSE(folder.Exists("semis4.mls"));
 }
 
 TEST_F(HostileFoldersTest, AFolderUnderAPlainFileIsRefused)
 {
-    folder.write("plain", "not a folder");
+    folder.Write("plain", "not a folder");
     EXPECT_EQ(
         runEngineIn(folder.path() / "plain" / "bin", "ClassicFumis"), RATEKIT_SUMMARY_NOT_WRITTEN);
 }
 
 TEST_F(HostileFoldersTest, AReadOnlyFolderLeavesNoSummary)
 {
-    folder.write("fumis4.mls", kDefaultClassicInput);
+    folder.Write("fumis4.mls", kDefaultClassicInput);
     testsupport::MakeReadOnlyForEveryone(folder.path());
     const int result = testsupport::RunWithoutRootPrivileges(
         [&] { return static_cast<int>(folder.runEngine("ClassicFumis")); });
     testsupport::MakeWritableAgain(folder.path());
     EXPECT_EQ(result, RATEKIT_SUMMARY_NOT_WRITTEN);
-    EXPECT_FALSE(folder.exists("semis4.mls"));
+    EXPECT_FALSE(folder.Exists("semis4.mls"));
 }
 
 TEST_F(HostileFoldersTest, AFolderNameWithBlanksAndAccentedLettersWorks)

@@ -26,7 +26,7 @@ TEST(LoadedLibrary, CalcerWritesTheSummaryThroughTheExportedEntry)
 
     TemporaryFolder folder;
     folder.stageKeyTables();
-    folder.write("fumis4.mls", kDefaultClassicInput);
+    folder.Write("fumis4.mls", kDefaultClassicInput);
     std::string calcType = "ClassicFumis";
     // The folder text is followed by other characters: only appPathLength of them count.
     std::string folderText = folder.path().string() + "/ignored";
@@ -39,11 +39,11 @@ TEST(LoadedLibrary, CalcerWritesTheSummaryThroughTheExportedEntry)
     ASSERT_EQ(lines.size(), 19U);
     EXPECT_EQ(lines.front(), " BTFC =  4315.27246");
 
-    folder.write("fumis4.mls", "&Classic\r\nFDUR = x\r\n/\r\n");
+    folder.Write("fumis4.mls", "&Classic\r\nFDUR = x\r\n/\r\n");
     EXPECT_EQ(entry(calcType.data(), folderText.data(), 12,
                   static_cast<int32_t>(folder.path().string().size())),
         RATEKIT_INPUT_MALFORMED);
-    EXPECT_FALSE(folder.exists("semis4.mls"));
+    EXPECT_FALSE(folder.Exists("semis4.mls"));
 }
 
 } // namespace

@@ -45,13 +45,13 @@ protected:
     void SetUp() override
     {
         FreshEngine::SetUp();
-        folder.write("FMKey.mls", uniformFuelModels());
-        folder.write("EFKey.mls", kFactors);
+        folder.Write("FMKey.mls", uniformFuelModels());
+        folder.Write("EFKey.mls", kFactors);
     }
 
     void run(const std::string& input)
     {
-        folder.write("fumis4.mls", input);
+        folder.Write("fumis4.mls", input);
         ASSERT_EQ(folder.runEngine("NewFumis"), RATEKIT_SUCCESS);
     }
 };
@@ -107,18 +107,18 @@ TEST_F(NewMethod, PileBurnTakesItsClassesFromTheVolume)
     EXPECT_NEAR(first.ERTP, first.BTFC * 10.0 / 14400.0, 1e-5) << "grams per second per pile";
     EXPECT_NEAR(first.Hrel, first.BTFC / 14400.0 * 7000 * 555.5592, 1.0);
     EXPECT_EQ(folder.summaryLines().size(), 15U);
-    const auto summary = folder.read("semis4.mls");
+    const auto summary = folder.Read("semis4.mls");
 
     run(newInput("G", "PILED", kZeroLoadings, "1000"));
-    EXPECT_EQ(folder.read("semis4.mls"), summary) << "broadcast loadings play no part";
+    EXPECT_EQ(folder.Read("semis4.mls"), summary) << "broadcast loadings play no part";
 }
 
 TEST_F(NewMethod, StumpLoadingChangesNothing)
 {
     run(newInput("H", "BROADCAST", "FFLOAD = 2, LFLOAD = 1, TFLOAD = 0, DFLOAD = 0.5,\r\n"));
-    const auto without = folder.read("semis4.mls");
+    const auto without = folder.Read("semis4.mls");
     run(newInput("H", "BROADCAST", "FFLOAD = 2, LFLOAD = 1, TFLOAD = 40, DFLOAD = 0.5,\r\n"));
-    EXPECT_EQ(folder.read("semis4.mls"), without);
+    EXPECT_EQ(folder.Read("semis4.mls"), without);
 }
 
 TEST_F(NewMethod, NothingToBurnGivesZeroFactors)

@@ -22,8 +22,8 @@ int32_t RunIn(const std::filesystem::path& folder)
 
 void StageWorkFiles(const std::filesystem::path& folder)
 {
-    WriteFile(folder / "driftbox_set.mls", Fixture("driftbox_set.mls"));
-    WriteFile(folder / "driftbox_run.mls", Fixture("driftbox_run.mls"));
+    testsupport::WriteBytes(folder / "driftbox_set.mls", Fixture("driftbox_set.mls"));
+    testsupport::WriteBytes(folder / "driftbox_run.mls", Fixture("driftbox_run.mls"));
 }
 
 bool HasResults(const std::filesystem::path& folder)
@@ -45,50 +45,50 @@ TEST(HostileFoldersTest, WorkFilesLinkedToAnEndlessDeviceOrThatAreFoldersAreRead
              Case { "driftbox_run.mls", false, TOVAK_STOP_RUN_FILE_READ } }) {
         SCOPED_TRACE(std::string(c.file) + (c.linkToDevice ? " to /dev/zero" : " a folder"));
         WorkFolder folder;
-        StageWorkFiles(folder.Path());
-        std::filesystem::remove(folder.Path() / c.file);
+        StageWorkFiles(folder.path());
+        std::filesystem::remove(folder.path() / c.file);
         if (c.linkToDevice) {
-            std::filesystem::create_symlink("/dev/zero", folder.Path() / c.file);
+            std::filesystem::create_symlink("/dev/zero", folder.path() / c.file);
         } else {
-            std::filesystem::create_directory(folder.Path() / c.file);
+            std::filesystem::create_directory(folder.path() / c.file);
         }
-        EXPECT_EQ(RunIn(folder.Path()), c.expected);
-        EXPECT_FALSE(HasResults(folder.Path()));
+        EXPECT_EQ(RunIn(folder.path()), c.expected);
+        EXPECT_FALSE(HasResults(folder.path()));
     }
 }
 
 TEST(HostileFoldersTest, ResultFilesThatAreFoldersStopTheRun)
 {
     WorkFolder folder;
-    StageWorkFiles(folder.Path());
-    std::filesystem::create_directories(folder.Path() / "driftbox_tovak.mls" / "something");
-    EXPECT_EQ(RunIn(folder.Path()), TOVAK_STOP_RESULT_WRITE);
-    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "semis4.mls"));
+    StageWorkFiles(folder.path());
+    std::filesystem::create_directories(folder.path() / "driftbox_tovak.mls" / "something");
+    EXPECT_EQ(RunIn(folder.path()), TOVAK_STOP_RESULT_WRITE);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "semis4.mls"));
 }
 
 TEST(HostileFoldersTest, AFolderUnderAPlainFileCannotBeOpened)
 {
     WorkFolder folder;
-    WriteFile(folder.Path() / "plain", "not a folder");
-    EXPECT_EQ(RunIn(folder.Path() / "plain" / "bin"), TOVAK_STOP_SET_FILE_OPEN);
+    testsupport::WriteBytes(folder.path() / "plain", "not a folder");
+    EXPECT_EQ(RunIn(folder.path() / "plain" / "bin"), TOVAK_STOP_SET_FILE_OPEN);
 }
 
 TEST(HostileFoldersTest, AReadOnlyFolderStopsAtTheResultFiles)
 {
     WorkFolder folder;
-    StageWorkFiles(folder.Path());
-    testsupport::MakeReadOnlyForEveryone(folder.Path());
+    StageWorkFiles(folder.path());
+    testsupport::MakeReadOnlyForEveryone(folder.path());
     const int code = testsupport::RunWithoutRootPrivileges(
-        [&] { return static_cast<int>(RunIn(folder.Path())); });
-    testsupport::MakeWritableAgain(folder.Path());
+        [&] { return static_cast<int>(RunIn(folder.path())); });
+    testsupport::MakeWritableAgain(folder.path());
     EXPECT_EQ(code, TOVAK_STOP_RESULT_WRITE);
-    EXPECT_FALSE(HasResults(folder.Path()));
+    EXPECT_FALSE(HasResults(folder.path()));
 }
 
 TEST(HostileFoldersTest, AFolderNameWithBlanksAndAccentedLettersWorks)
 {
     WorkFolder folder;
-    const std::filesystem::path program = folder.Path() / "Brûlage d'été 2024" / "Fumis ü";
+    const std::filesystem::path program = folder.path() / "Brûlage d'été 2024" / "Fumis ü";
     std::filesystem::create_directories(program);
     StageWorkFiles(program);
     EXPECT_EQ(RunIn(program), TOVAK_OK);

@@ -19,14 +19,14 @@ TEST(LoadedLibrary, RunsThroughTheExportedEntry)
 
     testing::WorkFolder folder;
     folder.WriteStandardWorkFiles();
-    const std::string path = folder.Path().string();
+    const std::string path = folder.path().string();
     EXPECT_EQ(entry(path.data(), static_cast<int32_t>(path.size())), TOVAK_OK);
     EXPECT_EQ(testing::SplitLines(folder.Read("semis4.mls")).size(), 15u);
     EXPECT_GT(testing::SplitLines(folder.Read("driftbox_tovak.mls")).size(), 6u);
 
-    std::filesystem::remove(folder.File("driftbox_run.mls"));
+    std::filesystem::remove(folder / "driftbox_run.mls");
     EXPECT_EQ(entry(path.data(), static_cast<int32_t>(path.size())), TOVAK_STOP_RUN_FILE_OPEN);
-    EXPECT_FALSE(folder.Has("semis4.mls"));
+    EXPECT_FALSE(folder.Exists("semis4.mls"));
 
     dlclose(library);
 }

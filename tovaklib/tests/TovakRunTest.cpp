@@ -19,7 +19,7 @@ constexpr std::size_t kHeaderLines = 6;
 
 int32_t RunIn(const WorkFolder& folder)
 {
-    const std::string path = folder.Path().string();
+    const std::string path = folder.path().string();
     return tovakrun(path.data(), static_cast<int32_t>(path.size()));
 }
 
@@ -188,26 +188,26 @@ TEST_P(StopCodes, RemoveStaleResultsAndReturn)
 
     EXPECT_EQ(RunIn(folder), GetParam().code);
     // no result file is left (a folder in the table's place is no table)
-    EXPECT_FALSE(std::filesystem::is_regular_file(folder.File("driftbox_tovak.mls")));
-    EXPECT_FALSE(folder.Has("semis4.mls"));
+    EXPECT_FALSE(std::filesystem::is_regular_file(folder / "driftbox_tovak.mls"));
+    EXPECT_FALSE(folder.Exists("semis4.mls"));
 
     // The process and the library go on: the next call with sound files succeeds.
     WorkFolder next;
     next.WriteStandardWorkFiles();
     EXPECT_EQ(RunIn(next), TOVAK_OK);
-    EXPECT_TRUE(next.Has("semis4.mls"));
+    EXPECT_TRUE(next.Exists("semis4.mls"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EachCode, StopCodes,
     ::testing::Values(
         StopCase { "SiteFileMissing", TOVAK_STOP_SET_FILE_OPEN,
-            [](const WorkFolder& f) { std::filesystem::remove(f.File("driftbox_set.mls")); } },
+            [](const WorkFolder& f) { std::filesystem::remove(f / "driftbox_set.mls"); } },
         StopCase { "SiteCodeLeftAligned", TOVAK_STOP_SET_FILE_READ,
             [](const WorkFolder& f) { f.ReplaceLine("driftbox_set.mls", 1, "WO         "); } },
         StopCase { "SiteFileShort", TOVAK_STOP_SET_FILE_READ,
             [](const WorkFolder& f) { f.KeepLines("driftbox_set.mls", 10); } },
         StopCase { "RunFileMissing", TOVAK_STOP_RUN_FILE_OPEN,
-            [](const WorkFolder& f) { std::filesystem::remove(f.File("driftbox_run.mls")); } },
+            [](const WorkFolder& f) { std::filesystem::remove(f / "driftbox_run.mls"); } },
         StopCase { "RunFileShort", TOVAK_STOP_RUN_FILE_READ,
             [](const WorkFolder& f) { f.KeepLines("driftbox_run.mls", 12); } },
         StopCase { "RunPeriodCountTwelve", TOVAK_STOP_RUN_FILE_READ,
@@ -215,8 +215,8 @@ INSTANTIATE_TEST_SUITE_P(EachCode, StopCodes,
         StopCase { "TableCannotBeWritten", TOVAK_STOP_RESULT_WRITE,
             [](const WorkFolder& f) {
                 // a folder in the table's place, with something in it, cannot be replaced
-                std::filesystem::remove(f.File("driftbox_tovak.mls"));
-                std::filesystem::create_directory(f.File("driftbox_tovak.mls"));
+                std::filesystem::remove(f / "driftbox_tovak.mls");
+                std::filesystem::create_directory(f / "driftbox_tovak.mls");
                 f.Write("driftbox_tovak.mls/keep", "x");
             } }),
     [](const ::testing::TestParamInfo<StopCase>& info) { return std::string(info.param.name); });
@@ -225,10 +225,10 @@ TEST(TovakRun, DropsTrailingBlanksOfThePathAndReadsOnlyItsLength)
 {
     WorkFolder folder;
     folder.WriteStandardWorkFiles();
-    const std::string path = folder.Path().string() + "   ";
+    const std::string path = folder.path().string() + "   ";
     const std::string withJunk = path + "/elsewhere";
     EXPECT_EQ(tovakrun(withJunk.data(), static_cast<int32_t>(path.size())), TOVAK_OK);
-    EXPECT_TRUE(folder.Has("driftbox_tovak.mls"));
+    EXPECT_TRUE(folder.Exists("driftbox_tovak.mls"));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ TEST(WorkFiles, ReadsTheStandardFixtures)
     WorkFolder folder;
     folder.WriteStandardWorkFiles();
     RunInput input;
-    ASSERT_EQ(getrec(folder.Path().string(), input), TOVAK_OK);
+    ASSERT_EQ(getrec(folder.path().string(), input), TOVAK_OK);
 
     EXPECT_EQ(input.periodCount, 1);
     EXPECT_EQ(input.timeStepMinutes, 2);
@@ -52,7 +52,7 @@ TEST(WorkFiles, BuildsOneRecordPerPeriodWithStartTimes)
     WorkFolder folder;
     folder.WriteStandardWorkFiles("driftbox_run_three_periods.mls");
     RunInput input;
-    ASSERT_EQ(getrec(folder.Path().string(), input), TOVAK_OK);
+    ASSERT_EQ(getrec(folder.path().string(), input), TOVAK_OK);
     ASSERT_EQ(input.periodCount, 3);
     EXPECT_EQ(input.periods[0].area, 40);
     EXPECT_EQ(input.periods[1].area, 30);
@@ -88,7 +88,7 @@ TEST_P(WorkFileLine, GivesItsStopCode)
     folder.WriteStandardWorkFiles();
     folder.ReplaceLine(c.file, c.line, c.text);
     RunInput input;
-    EXPECT_EQ(getrec(folder.Path().string(), input), c.code);
+    EXPECT_EQ(getrec(folder.path().string(), input), c.code);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, WorkFileLine,
@@ -130,7 +130,7 @@ TEST(WorkFiles, MapsOwnershipLetters)
         folder.WriteStandardWorkFiles();
         folder.ReplaceLine("driftbox_set.mls", 2, line);
         RunInput input;
-        ASSERT_EQ(getrec(folder.Path().string(), input), TOVAK_OK) << line;
+        ASSERT_EQ(getrec(folder.path().string(), input), TOVAK_OK) << line;
         EXPECT_EQ(input.periods[0].ownership, code) << line;
     }
 }
@@ -142,7 +142,7 @@ TEST(WorkFiles, KeepsNeverAsSnowOffMonth99AndBlankNumbersAsZero)
     folder.ReplaceLine("driftbox_set.mls", 7, "        99 ");
     folder.ReplaceLine("driftbox_set.mls", 16, "");
     RunInput input;
-    ASSERT_EQ(getrec(folder.Path().string(), input), TOVAK_OK);
+    ASSERT_EQ(getrec(folder.path().string(), input), TOVAK_OK);
     EXPECT_EQ(input.periods[0].snowOffMonth, "99");
     EXPECT_EQ(input.periods[0].slope, 0);
 }
@@ -154,25 +154,25 @@ TEST(WorkFiles, MissingLinesAndFilesGiveTheirFilesCodes)
         WorkFolder folder;
         folder.WriteStandardWorkFiles();
         folder.KeepLines("driftbox_set.mls", 15);
-        EXPECT_EQ(getrec(folder.Path().string(), input), TOVAK_STOP_SET_FILE_READ);
+        EXPECT_EQ(getrec(folder.path().string(), input), TOVAK_STOP_SET_FILE_READ);
     }
     {
         WorkFolder folder;
         folder.WriteStandardWorkFiles();
         folder.KeepLines("driftbox_run.mls", 12);
-        EXPECT_EQ(getrec(folder.Path().string(), input), TOVAK_STOP_RUN_FILE_READ);
+        EXPECT_EQ(getrec(folder.path().string(), input), TOVAK_STOP_RUN_FILE_READ);
     }
     {
         WorkFolder folder;
         folder.WriteStandardWorkFiles();
-        std::filesystem::remove(folder.File("driftbox_set.mls"));
-        EXPECT_EQ(getrec(folder.Path().string(), input), TOVAK_STOP_SET_FILE_OPEN);
+        std::filesystem::remove(folder / "driftbox_set.mls");
+        EXPECT_EQ(getrec(folder.path().string(), input), TOVAK_STOP_SET_FILE_OPEN);
     }
     {
         WorkFolder folder;
         folder.WriteStandardWorkFiles();
-        std::filesystem::remove(folder.File("driftbox_run.mls"));
-        EXPECT_EQ(getrec(folder.Path().string(), input), TOVAK_STOP_RUN_FILE_OPEN);
+        std::filesystem::remove(folder / "driftbox_run.mls");
+        EXPECT_EQ(getrec(folder.path().string(), input), TOVAK_STOP_RUN_FILE_OPEN);
     }
 }
 

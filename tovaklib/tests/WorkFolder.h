@@ -2,29 +2,13 @@
 
 // A temporary program folder for one test, filled from the work-file fixtures.
 
-#include <gtest/gtest.h>
+#include "TempFolder.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace tovaklib::testing {
-
-inline std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-inline void WriteFile(const std::filesystem::path& path, const std::string& text)
-{
-    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-    stream << text;
-}
 
 // The lines of a CR LF text, without their line ends.
 inline std::vector<std::string> SplitLines(const std::string& text)
@@ -54,39 +38,12 @@ inline std::string JoinLines(const std::vector<std::string>& lines)
 
 inline std::string Fixture(const std::string& name)
 {
-    return ReadFile(std::filesystem::path(FUMIS_TEST_DATA_DIR) / name);
+    return testsupport::ReadBytes(std::filesystem::path(FUMIS_TEST_DATA_DIR) / name);
 }
 
-// A fresh folder under the system's temporary folder, removed again at the end of the test.
-class WorkFolder {
+// A fresh temporary folder filled from the work-file fixtures.
+class WorkFolder : public testsupport::TempFolder {
 public:
-    WorkFolder()
-    {
-        std::string pattern
-            = (std::filesystem::temp_directory_path() / "tovaklib-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot create a temporary folder";
-        }
-        path_ = pattern;
-    }
-    ~WorkFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path File(const std::string& name) const { return path_ / name; }
-
-    void Write(const std::string& name, const std::string& text) const
-    {
-        WriteFile(File(name), text);
-    }
-    std::string Read(const std::string& name) const { return ReadFile(File(name)); }
-    bool Has(const std::string& name) const { return std::filesystem::exists(File(name)); }
-
     // Copies the standard site and run fixtures (one period, 100 acres, 24 hours).
     void WriteStandardWorkFiles(const std::string& runFixture = "driftbox_run.mls") const
     {
@@ -109,9 +66,6 @@ public:
         lines.resize(count);
         Write(name, JoinLines(lines));
     }
-
-private:
-    std::filesystem::path path_;
 };
 
 } // namespace tovaklib::testing

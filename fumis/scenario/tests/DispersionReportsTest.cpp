@@ -48,6 +48,7 @@ class RecordingComponent {
 public:
     std::vector<RecordedCall> calls;
     std::string skippedReport;
+    std::int32_t result = 0; // what every call returns
 
     DispersionCalc Entry()
     {
@@ -60,9 +61,10 @@ public:
                 appPath[appPathLength] == '\0', calcType[calcTypeLength] == '\0' });
             const std::string name = ReportName(*pollutant, *standardKind);
             if (name != skippedReport) {
-                testutil::WriteBytes(std::filesystem::path(appPath) / name,
+                testsupport::WriteBytes(std::filesystem::path(appPath) / name,
                     name + " standard " + std::to_string(*standard) + "\nsecond line\n");
             }
+            return result;
         };
     }
 };
@@ -88,7 +90,7 @@ std::string Section(const std::string& name, float standard)
 
 TEST(DispersionReports, CallsInOrderWithTheirArgumentsAndAppendsEachReport)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     ScenarioRecord r = EveryReportChosen();
     RecordingComponent component;
     std::string report = "earlier sections\r\n";
@@ -131,7 +133,7 @@ TEST(DispersionReports, OnlyTheChosenCallsAreMade)
         { "local standard and receptors", kFalse, kFalse, kFalse, kTrue, 1, { 2, 0 } },
     };
     for (const Case& c : cases) {
-        const testutil::TempFolder folder;
+        const testsupport::TempFolder folder;
         ScenarioRecord r = EveryReportChosen();
         r.CalcType = "Tovak";
         r.CompareToTSP = c.tsp;
@@ -171,10 +173,10 @@ TEST(DispersionReports, NoCallsNeedNoComponent)
 
 TEST(DispersionReports, AMissingReportIsNamedAndTheOtherReportsFollow)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     // Left by an earlier run: must not be shown as this run's PM-10 report.
-    testutil::WriteBytes(folder / "RPT_PM-10.MLS", "stale report\r\n");
-    testutil::WriteBytes(folder / "rpt_pm-10.mls", "stale report\r\n");
+    testsupport::WriteBytes(folder / "RPT_PM-10.MLS", "stale report\r\n");
+    testsupport::WriteBytes(folder / "rpt_pm-10.mls", "stale report\r\n");
     ScenarioRecord r = EveryReportChosen();
     RecordingComponent component;
     component.skippedReport = "RPT_PM-10.MLS";
@@ -192,9 +194,38 @@ TEST(DispersionReports, AMissingReportIsNamedAndTheOtherReportsFollow)
             + Section("RPT_LOCSTD.MLS", 100.5f) + Section("VISRPT.MLS", 0));
 }
 
-TEST(DispersionReports, TheCalculationTypeBufferIsCopiedBack)
+TEST(DispersionReports, AnEmptyReportOrAFailedWriteIsNamed)
 {
     const testutil::TempFolder folder;
+    ScenarioRecord r = EveryReportChosen();
+    r.CompareToTSP = kFalse;
+    r.CompareToPM10 = kFalse;
+    r.CompareToLocal = kFalse;
+    r.ReceptorCount = 0;
+    std::string report;
+    // A full disk: the component leaves a 0-byte report.
+    const DispersionCalc leavesItEmpty = [](std::int32_t*, float*, std::int32_t*, char* appPath,
+                                             char*, std::int32_t, std::int32_t) {
+        testutil::WriteBytes(std::filesystem::path(appPath) / "RPT_PM-2_5.MLS", "");
+        return 1;
+    };
+    auto messages = AppendDispersionReports(r, folder.path(), {}, leavesItEmpty, report);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_NE(messages[0].find("RPT_PM-2_5.MLS is empty"), std::string::npos) << messages[0];
+    EXPECT_TRUE(report.empty());
+
+    // The report came but the component says another of its files could not be written.
+    RecordingComponent component;
+    component.result = 1;
+    messages = AppendDispersionReports(r, folder.path(), {}, component.Entry(), report);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_NE(messages[0].find("could not write all of its files"), std::string::npos);
+    EXPECT_EQ(report, Section("RPT_PM-2_5.MLS", 35));
+}
+
+TEST(DispersionReports, TheCalculationTypeBufferIsCopiedBack)
+{
+    const testsupport::TempFolder folder;
     ScenarioRecord r;
     PrepareRecordAtStartup(r);
     r.CalcType = "NewFumis";
@@ -205,6 +236,7 @@ TEST(DispersionReports, TheCalculationTypeBufferIsCopiedBack)
         ++calls;
         std::memcpy(calcType, "Nxw", 3);
         calcType[length - 1] = '\0';
+        return 0;
     };
     AppendDispersionReports(r, folder.path(), {}, changesItsBuffer, report);
     EXPECT_EQ(calls, 1);
@@ -220,7 +252,7 @@ TEST(FixedStandards, TheShippedFileGivesTheStandardsInForce)
 
 TEST(FixedStandards, AnAbsentFileGivesTheSameValues)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     const StandardsReading reading = ReadFixedStandards(folder.path());
     EXPECT_TRUE(reading.problems.empty());
     EXPECT_EQ(reading.standards, (FixedStandards { 150.0f, 150.0f, 35.0f }));
@@ -228,8 +260,8 @@ TEST(FixedStandards, AnAbsentFileGivesTheSameValues)
 
 TEST(FixedStandards, TheFileIsFoundWhateverTheCaseOfItsName)
 {
-    const testutil::TempFolder folder;
-    testutil::WriteBytes(folder / "STANDARDS.MLS", "PM-2.5 = 25\r\n");
+    const testsupport::TempFolder folder;
+    testsupport::WriteBytes(folder / "STANDARDS.MLS", "PM-2.5 = 25\r\n");
     EXPECT_EQ(ReadFixedStandards(folder.path()).standards.pm25MicrogramsPerCubicMetre, 25.0f);
 }
 
@@ -258,8 +290,8 @@ TEST(FixedStandards, LinesAreReadByKeyAndBadLinesAreReported)
 
 TEST(FixedStandards, TheFileValuesReachTheComponent)
 {
-    const testutil::TempFolder folder;
-    testutil::WriteBytes(folder / "standards.mls", "TSP = 260\nPM-10 = 140\nPM-2.5 = 25\n");
+    const testsupport::TempFolder folder;
+    testsupport::WriteBytes(folder / "standards.mls", "TSP = 260\nPM-10 = 140\nPM-2.5 = 25\n");
     ScenarioRecord r = EveryReportChosen();
     r.CompareToLocal = kFalse;
     r.ReceptorCount = 0;

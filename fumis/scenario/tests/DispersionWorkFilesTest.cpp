@@ -21,9 +21,9 @@ ScenarioRecord DefaultRecord()
 
 TEST(DispersionWorkFiles, DefaultWeatherFileIsWrittenByteForByte)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     ASSERT_TRUE(WriteMetWorkFile(DefaultRecord(), folder.path()));
-    EXPECT_EQ(testutil::ReadBytes(folder / "fumismet4.mls"),
+    EXPECT_EQ(testsupport::ReadBytes(folder / "fumismet4.mls"),
         "SN = 1\r\nSX = 10\r\nSI = 1\r\nSU = 'mi/hr'\r\nDN = 1\r\nDX = 16\r\n"
         "TT = 'Dispersion Day'\r\nTN = 2\r\nTX = 5\r\nMH = 1500\r\nMU = m\r\nML = 0\r\n");
 }
@@ -71,9 +71,9 @@ TEST(DispersionWorkFiles, ReceptorFileHoldsFourLinesPerReceptor)
     r.ReceptorDirection[3] = 9;
     r.ReceptorName[4] = "not counted";
 
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     ASSERT_TRUE(WriteReceptorWorkFile(r, folder.path()));
-    EXPECT_EQ(testutil::ReadBytes(folder / "fumisrec4.mls"),
+    EXPECT_EQ(testsupport::ReadBytes(folder / "fumisrec4.mls"),
         "NR = 3\r\n"
         "RN = 'Town'\r\nRD = 5\r\nRU = mi\r\nRR = 1\r\n"
         "RN = 'O''Brien''s'\r\nRD = 4.97096953789867\r\nRU = km\r\nRR = 16\r\n"
@@ -82,9 +82,9 @@ TEST(DispersionWorkFiles, ReceptorFileHoldsFourLinesPerReceptor)
 
 TEST(DispersionWorkFiles, NoReceptorsGiveOnlyTheCount)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     ASSERT_TRUE(WriteReceptorWorkFile(DefaultRecord(), folder.path()));
-    EXPECT_EQ(testutil::ReadBytes(folder / "fumisrec4.mls"), "NR = 0\r\n");
+    EXPECT_EQ(testsupport::ReadBytes(folder / "fumisrec4.mls"), "NR = 0\r\n");
 }
 
 TEST(DispersionWorkFiles, ReceptorCountOutsideItsRangeIsRefused)
@@ -92,7 +92,7 @@ TEST(DispersionWorkFiles, ReceptorCountOutsideItsRangeIsRefused)
     for (const std::int16_t count : { -1, 11 }) {
         ScenarioRecord r = DefaultRecord();
         r.ReceptorCount = count;
-        const testutil::TempFolder folder;
+        const testsupport::TempFolder folder;
         const FileStatus status = WriteReceptorWorkFile(r, folder.path());
         EXPECT_FALSE(status);
         EXPECT_FALSE(status.message.empty());

@@ -1,10 +1,11 @@
 #include "scenario/EmissionReport.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,26 +39,19 @@ const std::vector<std::string> kBroadcastSummary = {
 
 class EmissionReportTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        PrepareRecordAtStartup(record_);
-        folder_ = fs::temp_directory_path()
-            / ("fumis-emission-report-"
-                + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
+    void SetUp() override { PrepareRecordAtStartup(record_); }
 
-    void WriteSummary(const std::vector<std::string>& lines)
+    void WriteSummary(const std::vector<std::string>& lines) const
     {
-        std::ofstream out(folder_ / "semis4.mls", std::ios::binary);
+        std::string text;
         for (const std::string& line : lines) {
-            out << line << "\r\n";
+            text += line + "\r\n";
         }
+        folder_.Write("semis4.mls", text);
     }
 
     ScenarioRecord record_;
-    fs::path folder_;
+    testsupport::TempFolder folder_;
 };
 
 std::string Line(const std::string& label, const std::string& value)
@@ -69,7 +63,7 @@ TEST_F(EmissionReportTest, ClassicBroadcastShowsEighteenLinesAndAnEmptyOne)
 {
     WriteSummary(kBroadcastSummary);
     std::string text;
-    ASSERT_TRUE(AppendEmissionReport(record_, folder_, text));
+    ASSERT_TRUE(AppendEmissionReport(record_, folder_.path(), text));
     EXPECT_EQ(text,
         Line(" Total Fuel Consumed .............. ", "1.925 T/A")
             + Line(" TSP Emission Factor .............. ", "13.457 g/kg")
@@ -104,7 +98,7 @@ TEST_F(EmissionReportTest, PileBurnShowsTonsPerPileAndNoSpreadWidthOrPlumes)
         " flen =  10.0000000", " Heat =  8000.00000", " Hrel =  5000.00000", " Pfac =  0.166666672",
         " rise =  90.0000000" });
     std::string text;
-    ASSERT_TRUE(AppendEmissionReport(record_, folder_, text));
+    ASSERT_TRUE(AppendEmissionReport(record_, folder_.path(), text));
     EXPECT_EQ(text.rfind(Line(" Total Fuel Consumed .............. ", "2.000 T/pile"), 0), 0U)
         << text;
     EXPECT_NE(text.find(Line(" TSP Emission Rate ................ ", "2.000 g/s/pile")
@@ -131,7 +125,7 @@ TEST_F(EmissionReportTest, TovakDerivesResidenceWidthPlumesAndPerPlumeHeatReleas
         " TE25 =  1.80000000", " flen =  1000.00000", " rate =  5.00000007E-02",
         " Hrel =  4166666.75", " Pfac =  0.250000000", " rise =  0.60" });
     std::string text;
-    ASSERT_TRUE(AppendEmissionReport(record_, folder_, text));
+    ASSERT_TRUE(AppendEmissionReport(record_, folder_.path(), text));
     EXPECT_DOUBLE_EQ(record_.Rest, 480.0);
     EXPECT_NEAR(record_.Wide, 24.0, 1e-6);
     EXPECT_NEAR(record_.Nplm, 1000.0 / 24.0, 1e-6);
@@ -175,7 +169,7 @@ TEST_F(EmissionReportTest, UnreadableSummaryStopsAtTheLineAndLeavesTheResultsAlo
         record_.BTFC = -1.0;
         record_.EFTP = -2.0;
         std::string text = "before\r\n";
-        const EmissionReportOutcome outcome = AppendEmissionReport(record_, folder_, text);
+        const EmissionReportOutcome outcome = AppendEmissionReport(record_, folder_.path(), text);
         EXPECT_FALSE(outcome) << c.name;
         EXPECT_EQ(outcome.message, c.message) << c.name;
         EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1 + c.linesAppended) << c.name;
@@ -187,7 +181,7 @@ TEST_F(EmissionReportTest, UnreadableSummaryStopsAtTheLineAndLeavesTheResultsAlo
 TEST_F(EmissionReportTest, MissingSummaryGivesTheFirstLinesMessage)
 {
     std::string text;
-    const EmissionReportOutcome outcome = AppendEmissionReport(record_, folder_, text);
+    const EmissionReportOutcome outcome = AppendEmissionReport(record_, folder_.path(), text);
     EXPECT_FALSE(outcome);
     EXPECT_EQ(outcome.message, "Error reading file at total fuel consumed");
     EXPECT_TRUE(text.empty());

@@ -34,10 +34,10 @@ ScenarioRecord TovakResults()
 
 TEST(EmissionSummaryRewrite, BroadcastBurnGivesFifteenLinesInKeyOrder)
 {
-    const testutil::TempFolder folder;
-    testutil::WriteBytes(folder / "semis4.mls", " BTFC =  1.00000000\r\n stale\r\n");
+    const testsupport::TempFolder folder;
+    testsupport::WriteBytes(folder / "semis4.mls", " BTFC =  1.00000000\r\n stale\r\n");
     ASSERT_TRUE(RewriteEmissionSummary(TovakResults(), folder.path()));
-    EXPECT_EQ(testutil::ReadBytes(folder / "semis4.mls"),
+    EXPECT_EQ(testsupport::ReadBytes(folder / "semis4.mls"),
         "BTFC = 4315.27246\r\n"
         "EFTP = 0.05\r\n"
         "EF10 = 7.25\r\n"

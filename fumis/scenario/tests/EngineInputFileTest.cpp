@@ -38,9 +38,9 @@ ScenarioRecord DefaultNewRecord()
 
 TEST(EngineInputFile, DefaultClassicBurnIsWrittenByteForByte)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     ASSERT_TRUE(WriteClassicEngineInput(DefaultRecord(), folder.path()));
-    EXPECT_EQ(testutil::ReadBytes(folder / "fumis4.mls"),
+    EXPECT_EQ(testsupport::ReadBytes(folder / "fumis4.mls"),
         CrLf({ "&Classic", "CT = 'ClassicFumis',", "FIRNAM = 'New Burn',", "DATE = '12/31/2000',",
             "BRNTYP = 'BROADCAST',", "FIRTYP = 'BRUSH',", "FLOAD = 2.75,", "FLINT = 200,",
             "FDUR = 4,", "FAREA = 20", "/" }));
@@ -48,9 +48,9 @@ TEST(EngineInputFile, DefaultClassicBurnIsWrittenByteForByte)
 
 TEST(EngineInputFile, DefaultNewBurnIsWrittenByteForByte)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     ASSERT_TRUE(WriteNewEngineInput(DefaultNewRecord(), folder.path()));
-    EXPECT_EQ(testutil::ReadBytes(folder / "fumis4.mls"),
+    EXPECT_EQ(testsupport::ReadBytes(folder / "fumis4.mls"),
         CrLf({ "&New", "CT = 'NewFumis',", "FIRNAM = 'New Burn',", "DATE = '12/31/2000',",
             "BRNTYP = 'BROADCAST',", "FIRMOD = 'C',", "FFLOAD = 2.75,", "SFLOAD = 2.75,",
             "LFLOAD = 2.75,", "VFLOAD = 2.75,", "XFLOAD = 2.75,", "TFLOAD = 2.75,",
@@ -59,11 +59,11 @@ TEST(EngineInputFile, DefaultNewBurnIsWrittenByteForByte)
 
 TEST(EngineInputFile, AWrittenFileReplacesAnEarlierOneWhole)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     ASSERT_TRUE(WriteNewEngineInput(DefaultNewRecord(), folder.path()));
     ASSERT_TRUE(WriteClassicEngineInput(DefaultRecord(), folder.path()));
-    EXPECT_EQ(
-        testutil::ReadBytes(folder / "fumis4.mls"), CrLf(ClassicEngineInputLines(DefaultRecord())));
+    EXPECT_EQ(testsupport::ReadBytes(folder / "fumis4.mls"),
+        CrLf(ClassicEngineInputLines(DefaultRecord())));
 }
 
 TEST(EngineInputFile, PileBurnsWriteTheVolumeInCubicFeetAndThePilesWithoutLoadings)
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Units, EngineInputConversion,
 
 TEST(EngineInputFile, AFolderThatCannotBeWrittenGivesAMessage)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     const FileStatus status = WriteClassicEngineInput(DefaultRecord(), folder / "missing");
     EXPECT_FALSE(status);
     EXPECT_NE(status.message.find("fumis4.mls"), std::string::npos) << status.message;

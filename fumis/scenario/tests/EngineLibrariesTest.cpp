@@ -1,9 +1,10 @@
 #include "scenario/EngineLibraries.h"
 
+#include "TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace fumis {
@@ -13,21 +14,12 @@ namespace fs = std::filesystem;
 
 class EngineLibrariesTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder_ = fs::temp_directory_path()
-            / ("fumis-engine-libs-"
-                + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
-                + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    fs::path folder_;
+    testsupport::TempFolder folder_;
 };
 
 TEST_F(EngineLibrariesTest, MissingLibraryNamesTheFileAndBindsNothing)
 {
-    const auto bound = BindCalcer(folder_);
+    const auto bound = BindCalcer(folder_.path());
     EXPECT_FALSE(bound);
     EXPECT_NE(bound.message.find((folder_ / "libratekit.so").string()), std::string::npos)
         << bound.message;
@@ -36,8 +28,8 @@ TEST_F(EngineLibrariesTest, MissingLibraryNamesTheFileAndBindsNothing)
 
 TEST_F(EngineLibrariesTest, FileThatIsNotALibraryIsRefusedWithItsName)
 {
-    std::ofstream(folder_ / "libtovaklib.so") << "not a shared library\n";
-    const auto bound = BindTovakrun(folder_);
+    folder_.Write("libtovaklib.so", "not a shared library\n");
+    const auto bound = BindTovakrun(folder_.path());
     EXPECT_FALSE(bound);
     EXPECT_NE(bound.message.find((folder_ / "libtovaklib.so").string()), std::string::npos)
         << bound.message;
@@ -46,7 +38,7 @@ TEST_F(EngineLibrariesTest, FileThatIsNotALibraryIsRefusedWithItsName)
 TEST_F(EngineLibrariesTest, LibraryIsTakenOnlyFromTheGivenFolderNotTheSearchPath)
 {
     // A bare system library name must not be found through the loader's search path.
-    const auto bound = BindEngineEntry(folder_, "libm.so.6", "cos");
+    const auto bound = BindEngineEntry(folder_.path(), "libm.so.6", "cos");
     EXPECT_FALSE(bound) << "loaded a library that is not in the folder";
 }
 

@@ -196,7 +196,7 @@ TEST(ExampleScenarios, HoldWhatTheWriterMakesOfTheirRecords)
         }
         const ScenarioFileText expected = FormatScenarioFile(record);
         ASSERT_TRUE(expected.status) << expected.status.message;
-        EXPECT_EQ(testutil::ReadBytes(path), expected.text)
+        EXPECT_EQ(testsupport::ReadBytes(path), expected.text)
             << example.fileName << " is out of date; see the top of this file";
     }
 }

@@ -11,8 +11,8 @@
 namespace fumis {
 namespace {
 
-using testutil::TempFolder;
-using testutil::WriteBytes;
+using testsupport::TempFolder;
+using testsupport::WriteBytes;
 
 constexpr std::string_view kLetters = "ABCDEFGHIJKLNOPQRSTU";
 

@@ -23,9 +23,9 @@
 namespace fumis {
 namespace {
 
-using testutil::ReadBytes;
-using testutil::TempFolder;
-using testutil::WriteBytes;
+using testsupport::ReadBytes;
+using testsupport::TempFolder;
+using testsupport::WriteBytes;
 
 const std::filesystem::path kShippedFuelModels
     = std::filesystem::path(FUMIS_SOURCE_DIR) / "data" / "FMKey.mls";

@@ -16,8 +16,8 @@ namespace fumis {
 namespace {
 
 namespace fs = std::filesystem;
-using testutil::ReadBytes;
-using testutil::TempFolder;
+using testsupport::ReadBytes;
+using testsupport::TempFolder;
 
 // Records what the run asked of the windows, in order.
 class RecordingWindows : public RunWindowSteps {
@@ -128,7 +128,7 @@ TEST_F(RunScenarioTest, RunningTwiceGivesTheSameReport)
 
 TEST_F(RunScenarioTest, StandardsLineThatCannotBeUsedIsAWarningAndTheRunGoesOn)
 {
-    testutil::WriteBytes(work_ / "standards.mls", "TSP = 150\r\nPM-2.5 = plenty\r\n");
+    testsupport::WriteBytes(work_ / "standards.mls", "TSP = 150\r\nPM-2.5 = plenty\r\n");
     const RunOutcome outcome = Run();
     ASSERT_TRUE(outcome.completed) << outcome.errorMessage;
     ASSERT_EQ(outcome.warnings.size(), 1U);

@@ -14,9 +14,9 @@
 namespace fumis {
 namespace {
 
-using testutil::ReadBytes;
-using testutil::TempFolder;
-using testutil::WriteBytes;
+using testsupport::ReadBytes;
+using testsupport::TempFolder;
+using testsupport::WriteBytes;
 
 ScenarioRecord DefaultRecord()
 {

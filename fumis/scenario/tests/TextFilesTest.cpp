@@ -9,9 +9,9 @@
 namespace fumis {
 namespace {
 
-using testutil::ReadBytes;
-using testutil::TempFolder;
-using testutil::WriteBytes;
+using testsupport::ReadBytes;
+using testsupport::TempFolder;
+using testsupport::WriteBytes;
 
 TEST(TextFileWriting, WritesCrLfLinesAndReplacesAnEarlierFileWhole)
 {

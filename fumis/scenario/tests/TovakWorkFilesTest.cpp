@@ -42,9 +42,9 @@ ScenarioRecord ThreePeriodBurn()
 
 TEST(TovakWorkFiles, BothFilesAreWrittenColumnForColumn)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     ASSERT_TRUE(WriteTovakWorkFiles(ThreePeriodBurn(), folder.path()));
-    EXPECT_EQ(testutil::ReadBytes(folder / "driftbox_set.mls"),
+    EXPECT_EQ(testsupport::ReadBytes(folder / "driftbox_set.mls"),
         CrLf({
             "        WW ", // region code in columns 9 and 10
             "         N ", // ownership letter in column 10
@@ -58,7 +58,7 @@ TEST(TovakWorkFiles, BothFilesAreWrittenColumnForColumn)
             "1.83 ", // duff, inches
             "20         ", // slope
         }));
-    EXPECT_EQ(testutil::ReadBytes(folder / "driftbox_run.mls"),
+    EXPECT_EQ(testsupport::ReadBytes(folder / "driftbox_run.mls"),
         CrLf({
             "  20001231 ", // burn date
             "      0923 ", // first ignition
@@ -259,7 +259,7 @@ TEST(TovakWorkFiles, RefusedRecordsWriteNothing)
     ScenarioRecord tooManyPeriods = ThreePeriodBurn();
     tooManyPeriods.IgnitionPeriodCount = 11;
     for (const ScenarioRecord& r : { badDate, tooManyPeriods }) {
-        const testutil::TempFolder folder;
+        const testsupport::TempFolder folder;
         const FileStatus status = WriteTovakWorkFiles(r, folder.path());
         EXPECT_FALSE(status);
         EXPECT_FALSE(status.message.empty());

@@ -1,6 +1,7 @@
 #include "scenario/WorkFiles.h"
 
 #include "TempFolder.h"
+#include "WithoutRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@
 namespace fumis {
 namespace {
 
-using testutil::TempFolder;
-using testutil::WriteBytes;
+using testsupport::TempFolder;
+using testsupport::WriteBytes;
 
 std::set<std::string> FilesIn(const std::filesystem::path& folder)
 {
@@ -22,20 +23,17 @@ std::set<std::string> FilesIn(const std::filesystem::path& folder)
     return names;
 }
 
-TEST(WorkFileNames, DeletionOrderPutsEachCsvTwinAfterItsReport)
-{
-    const std::vector<std::string> expected = { "RPT_TSP.MLS", "RPT_TSP.csv", "RPT_PM-10.MLS",
-        "RPT_PM-10.csv", "RPT_PM-2_5.MLS", "RPT_PM-2_5.csv", "RPT_LOCSTD.MLS", "RPT_LOCSTD.csv",
-        "VISRPT.MLS", "VISRPT.csv", "fumis4.mls", "semis4.mls", "fumismet4.mls", "fumisrec4.mls",
-        "driftbox_set.mls", "driftbox_run.mls", "driftbox_tovak.mls" };
-    const auto& names = WorkFileNamesInDeletionOrder();
-    EXPECT_EQ(std::vector<std::string>(names.begin(), names.end()), expected);
-}
+// The work files as the program documents them, in the order they are deleted: each dispersion
+// report followed by its CSV twin, then the engine and production files.
+const std::vector<std::string> kWorkFilesInDeletionOrder = { "RPT_TSP.MLS", "RPT_TSP.csv",
+    "RPT_PM-10.MLS", "RPT_PM-10.csv", "RPT_PM-2_5.MLS", "RPT_PM-2_5.csv", "RPT_LOCSTD.MLS",
+    "RPT_LOCSTD.csv", "VISRPT.MLS", "VISRPT.csv", "fumis4.mls", "semis4.mls", "fumismet4.mls",
+    "fumisrec4.mls", "driftbox_set.mls", "driftbox_run.mls", "driftbox_tovak.mls" };
 
 TEST(DeleteWorkFilesTest, DeletesEveryWorkFileAndNothingElse)
 {
     TempFolder folder;
-    for (const std::string& name : WorkFileNamesInDeletionOrder()) {
+    for (const std::string& name : kWorkFilesInDeletionOrder) {
         WriteBytes(folder / name, "x");
     }
     // Names differ only in case from a work file: the same file to the program.
@@ -53,6 +51,34 @@ TEST(DeleteWorkFilesTest, DeletesEveryWorkFileAndNothingElse)
 
     // Nothing to delete is no failure.
     EXPECT_TRUE(DeleteWorkFiles(folder.path()));
+}
+
+TEST(DeleteWorkFilesTest, InAFolderThatCannotBeChangedKeepsGoingAndNamesEveryFileInOrder)
+{
+    TempFolder folder;
+    for (const std::string& name : kWorkFilesInDeletionOrder) {
+        WriteBytes(folder / name, "x");
+    }
+    testsupport::MakeReadOnlyForEveryone(folder.path());
+    // The child reports: 0 refused, naming every file in the deletion order; 1 deleted anyway;
+    // 2 refused with a file missing from the message or out of order.
+    const int outcome = testsupport::RunWithoutRootPrivileges([&] {
+        const FileStatus status = DeleteWorkFiles(folder.path());
+        if (status) {
+            return 1;
+        }
+        std::size_t from = 0;
+        for (const std::string& name : kWorkFilesInDeletionOrder) {
+            from = status.message.find((folder / name).string() + ": Permission denied", from);
+            if (from == std::string::npos) {
+                return 2;
+            }
+        }
+        return 0;
+    });
+    testsupport::MakeWritableAgain(folder.path());
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(FilesIn(folder.path()).size(), kWorkFilesInDeletionOrder.size());
 }
 
 TEST(DeleteWorkFilesTest, LeavesAFolderOfAWorkFileNameAloneAndGoesOn)

@@ -1,68 +1,26 @@
 // The batch program, run as users run it: a separate process with arguments, output streams
 // and an exit status.
 
-#include "TempFolder.h"
+#include "FumisRunFixture.h"
 
 #include "scenario/RunScenario.h"
 #include "scenario/ScenarioFile.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-namespace fumis {
+namespace fumis::clitest {
 namespace {
 
-namespace fs = std::filesystem;
-using testutil::ReadBytes;
-using testutil::TempFolder;
-using testutil::WriteBytes;
+using testsupport::ReadBytes;
+using testsupport::TempFolder;
+using testsupport::WriteBytes;
 
-struct Invocation {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-fs::path Example(const std::string& name)
-{
-    return fs::path(FUMIS_SOURCE_DIR) / "examples" / name;
-}
-
-std::string Quoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-class FumisRunTest : public ::testing::Test {
+class FumisRunTest : public FumisRunFixture {
 protected:
-    // Runs fumis-run with the arguments, TMPDIR pointing at a folder of this test.
-    Invocation FumisRun(const std::vector<std::string>& arguments)
-    {
-        std::string command = "TMPDIR=" + Quoted(tmp_.path().string()) + " "
-            + Quoted((fs::path(FUMIS_PROGRAM_DIR) / "fumis-run").string());
-        for (const std::string& argument : arguments) {
-            command += " " + Quoted(argument);
-        }
-        command += " >" + Quoted((scratch_ / "out").string()) + " 2>"
-            + Quoted((scratch_ / "err").string());
-        const int raw = std::system(command.c_str());
-        Invocation result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = ReadBytes(scratch_ / "out");
-        result.err = ReadBytes(scratch_ / "err");
-        return result;
-    }
-
     // The report the core gives for the scenario file, as the program's output window holds
     // it after opening the file at start-up and running it.
     static std::string CoreReport(const fs::path& scenario)
@@ -79,9 +37,6 @@ protected:
         EXPECT_TRUE(outcome.completed) << outcome.errorMessage;
         return outcome.reportText;
     }
-
-    TempFolder scratch_;
-    TempFolder tmp_;
 };
 
 TEST_F(FumisRunTest, PrintsTheDefaultClassicReportAsTheCoreBuildsIt)
@@ -203,4 +158,4 @@ TEST_F(FumisRunTest, WorkdirKeepsTheWorkFilesOfTheRun)
 }
 
 } // namespace
-} // namespace fumis
+} // namespace fumis::clitest

@@ -3,71 +3,29 @@
 // device, names with blanks and accented letters. Each ends with status 1 and the message on
 // standard error (or runs, where nothing is wrong), never a hang or a crash.
 
-#include "TempFolder.h"
+#include "FumisRunFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-namespace fumis {
+namespace fumis::clitest {
 namespace {
 
-namespace fs = std::filesystem;
-using testutil::ReadBytes;
-using testutil::TempFolder;
-using testutil::WriteBytes;
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
-const fs::path kExample = fs::path(FUMIS_SOURCE_DIR) / "examples" / "classic-broadcast.fu4";
+const fs::path kExample = Example("classic-broadcast.fu4");
 
-std::string Quoted(const std::string& text)
-{
-    std::string quoted = "'";
-    for (const char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
-
-struct Invocation {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-class HostileFumisRunTest : public ::testing::Test {
+class HostileFumisRunTest : public FumisRunFixture {
 protected:
-    Invocation FumisRun(const std::vector<std::string>& arguments)
-    {
-        std::string command = "TMPDIR=" + Quoted(tmp_.path().string()) + " "
-            + Quoted((fs::path(FUMIS_PROGRAM_DIR) / "fumis-run").string());
-        for (const std::string& argument : arguments) {
-            command += " " + Quoted(argument);
-        }
-        command += " >" + Quoted((scratch_ / "out").string()) + " 2>"
-            + Quoted((scratch_ / "err").string());
-        const int raw = std::system(command.c_str());
-        Invocation result;
-        result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        result.out = ReadBytes(scratch_ / "out");
-        result.err = ReadBytes(scratch_ / "err");
-        return result;
-    }
-
-    TempFolder scratch_;
-    TempFolder tmp_;
-    TempFolder files_;
+    // The hostile files and folders the program is given.
+    testsupport::TempFolder files_;
 };
-
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 TEST_F(HostileFumisRunTest, FoldersUnderAPlainFileExitOneWithTheMessage)
 {
@@ -130,6 +88,20 @@ TEST_F(HostileFumisRunTest, KeyTablesLinkedToAnEndlessDeviceExitOneWithTheMessag
     EXPECT_TRUE(fs::is_symlink(work / "FMKey.mls"));
 }
 
+TEST_F(HostileFumisRunTest, AMissingDispersionReportExitsOneWithTheMessage)
+{
+    // A folder where the PM-2.5 report would go cannot be replaced by the report: the run must
+    // not pass off the shorter report as a success.
+    const fs::path work = files_ / "work";
+    fs::create_directories(work / "RPT_PM-2_5.MLS" / "in the way");
+    const fs::path target = files_ / "report.lst";
+    const Invocation run
+        = FumisRun({ "--workdir", work.string(), "-o", target.string(), kExample.string() });
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_TRUE(Contains(run.err, "RPT_PM-2_5.MLS")) << run.err;
+    EXPECT_FALSE(fs::exists(target));
+}
+
 TEST_F(HostileFumisRunTest, NamesWithBlanksAndAccentedLettersRun)
 {
     const fs::path folder = files_ / "Brûlage d'été 2024";
@@ -142,4 +114,4 @@ TEST_F(HostileFumisRunTest, NamesWithBlanksAndAccentedLettersRun)
 }
 
 } // namespace
-} // namespace fumis
+} // namespace fumis::clitest
