@@ -117,7 +117,7 @@ TEST(MixingHeight, SweepFromZeroUpIsBoundedAndContinuous)
     TempFolder folder;
     folder.CopyFixture("broadcast");
     folder.Write("fumismet4.mls", WeatherFile("12"));
-    EXPECT_TRUE(RunCalc(folder.Path(), Request(3, 35, 0), "ClassicFumis"));
+    EXPECT_TRUE(RunCalc(folder.path(), Request(3, 35, 0), "ClassicFumis"));
     const std::string report = Joined(folder.Lines("RPT_PM-2_5.MLS"));
     EXPECT_NE(report.find("Mixing height 12 m is below 50 m; computed at 50 m."), std::string::npos)
         << report;
@@ -175,7 +175,7 @@ TEST(NearField, AReceptorInsideTheBurnIsMarked)
     folder.Write("fumisrec4.mls",
         "NR = 2\r\nRN = 'In burn'\r\nRD = 0.2\r\nRU = mi\r\nRR = 1\r\n"
         "RN = 'Outside'\r\nRD = 0.4\r\nRU = mi\r\nRR = 1\r\n");
-    RunCalc(folder.Path(), Request(3, 35, 0), "ClassicFumis");
+    RunCalc(folder.path(), Request(3, 35, 0), "ClassicFumis");
     const auto lines = folder.Lines("RPT_PM-2_5.MLS");
     const std::string report = Joined(lines);
     for (const std::string& line : lines) {
@@ -200,8 +200,8 @@ TEST(FarField, ReceptorsBeyondTheRangeAreNotComputedAndNothingTurnsNegative)
         "NR = 3\r\nRN = 'Near'\r\nRD = 99\r\nRU = mi\r\nRR = 1\r\n"
         "RN = 'Far'\r\nRD = 9000\r\nRU = mi\r\nRR = 1\r\n"
         "RN = 'Huge'\r\nRD = 1e308\r\nRU = mi\r\nRR = 1\r\n");
-    EXPECT_TRUE(RunCalc(folder.Path(), Request(3, 35, 0), "ClassicFumis"));
-    EXPECT_TRUE(RunCalc(folder.Path(), Request(0, 0, 1), "ClassicFumis"));
+    EXPECT_TRUE(RunCalc(folder.path(), Request(3, 35, 0), "ClassicFumis"));
+    EXPECT_TRUE(RunCalc(folder.path(), Request(0, 0, 1), "ClassicFumis"));
     for (const char* name : { "RPT_PM-2_5.MLS", "VISRPT.MLS" }) {
         SCOPED_TRACE(name);
         const auto lines = folder.Lines(name);
@@ -263,7 +263,7 @@ TEST(TravelTime, ReceptorsReachedAfterTheBurnPlusSixHoursAreMarked)
     // The duration comes back from the summary: TETP / (1.1023e-6 x ERTP x flen).
     TempFolder folder;
     folder.CopyFixture("broadcast");
-    const EmissionSource read = ReadEmissionSource(folder.Path(), Pollutant::Pm25, false);
+    const EmissionSource read = ReadEmissionSource(folder.path(), Pollutant::Pm25, false);
     ASSERT_TRUE(read.duration_s);
     EXPECT_NEAR(*read.duration_s, 1.23456001 / (1.1023e-6 * 4.26000021e-2 * 1000), 1e-3);
 }
@@ -316,7 +316,7 @@ TEST(ProductionHours, AProductionRunReportsItsHoursAndWritesTheHourlyTable)
     TempFolder folder;
     folder.CopyFixture("broadcast");
     folder.CopyFixture("production");
-    EXPECT_TRUE(RunCalc(folder.Path(), Request(3, 35, 0), "Tovak"));
+    EXPECT_TRUE(RunCalc(folder.path(), Request(3, 35, 0), "Tovak"));
     const auto lines = folder.Lines("RPT_PM-2_5.MLS");
     ExpectBoundedReport(lines);
     const std::string report = Joined(lines);
@@ -327,7 +327,7 @@ TEST(ProductionHours, AProductionRunReportsItsHoursAndWritesTheHourlyTable)
     EXPECT_NE(report.find("\n09:00 "), std::string::npos);
     EXPECT_NE(report.find("\n11:00 "), std::string::npos);
     EXPECT_FALSE(folder.Exists("RPT_HOURLY.csv")); // written by the visibility call
-    EXPECT_TRUE(RunCalc(folder.Path(), Request(0, 0, 1), "Tovak"));
+    EXPECT_TRUE(RunCalc(folder.path(), Request(0, 0, 1), "Tovak"));
     const auto hourly = folder.Lines("RPT_HOURLY.csv");
     ASSERT_EQ(hourly.size(), 1U + 3 * 3);
     EXPECT_EQ(hourly[0],
@@ -337,7 +337,7 @@ TEST(ProductionHours, AProductionRunReportsItsHoursAndWritesTheHourlyTable)
     EXPECT_TRUE(hourly[9].starts_with("\"Road, SR 9\",11:00,")) << hourly[9];
     EXPECT_EQ(hourly[1].find('e'), std::string::npos) << hourly[1]; // plain decimals
     // The classic method has no hours: an older hourly table goes.
-    EXPECT_TRUE(RunCalc(folder.Path(), Request(0, 0, 1), "ClassicFumis"));
+    EXPECT_TRUE(RunCalc(folder.path(), Request(0, 0, 1), "ClassicFumis"));
     EXPECT_FALSE(folder.Exists("RPT_HOURLY.csv"));
 }
 
@@ -359,8 +359,8 @@ TEST(AirQualityIndex, CategoryAtEachBreakpoint)
     TempFolder folder;
     folder.CopyFixture("broadcast");
     std::filesystem::copy_file(
-        std::filesystem::path(FUMIS_SOURCE_DIR) / "data/aqi.mls", folder.Path() / "aqi.mls");
-    RunCalc(folder.Path(), Request(3, 35, 0), "ClassicFumis");
+        std::filesystem::path(FUMIS_SOURCE_DIR) / "data/aqi.mls", folder.path() / "aqi.mls");
+    RunCalc(folder.path(), Request(3, 35, 0), "ClassicFumis");
     const auto rows = folder.Lines("RPT_PM-2_5.csv");
     EXPECT_TRUE(rows[0].ends_with(",exceeds,aqi_category"));
     EXPECT_TRUE(rows[1].ends_with(",false,Moderate")) << rows[1]; // 34.9 ug/m3
@@ -369,7 +369,7 @@ TEST(AirQualityIndex, CategoryAtEachBreakpoint)
                   .find("     0.25         133    379  EXCEEDS "
                         "Very Unhealthy"),
         std::string::npos);
-    RunCalc(folder.Path(), Request(1, 150, 0), "ClassicFumis");
+    RunCalc(folder.path(), Request(1, 150, 0), "ClassicFumis");
     EXPECT_TRUE(folder.Lines("RPT_TSP.csv")[0].ends_with(",exceeds"));
 }
 
@@ -378,7 +378,7 @@ TEST(AirQualityIndex, ADamagedTableIsNamedAndTheReportStillComes)
     TempFolder folder;
     folder.CopyFixture("broadcast");
     folder.Write("aqi.mls", "Good = 9.0\r\nModerate = 5\r\nHazardous = above\r\n");
-    EXPECT_TRUE(RunCalc(folder.Path(), Request(3, 35, 0), "ClassicFumis"));
+    EXPECT_TRUE(RunCalc(folder.path(), Request(3, 35, 0), "ClassicFumis"));
     const std::string report = Joined(folder.Lines("RPT_PM-2_5.MLS"));
     EXPECT_NE(
         report.find("Line 2 of the air quality index table aqi.mls is damaged"), std::string::npos)
@@ -402,7 +402,7 @@ TEST(ExtremeNumbers, EveryNumberHasABoundedWidth)
         for (const auto& [selector, kind, report, table] :
             { std::tuple { 3, 0, "RPT_PM-2_5.MLS", "RPT_PM-2_5.csv" },
                 std::tuple { 0, 1, "VISRPT.MLS", "VISRPT.csv" } }) {
-            EXPECT_TRUE(RunCalc(folder.Path(), Request(selector, 35, kind), "ClassicFumis"));
+            EXPECT_TRUE(RunCalc(folder.path(), Request(selector, 35, kind), "ClassicFumis"));
             ExpectBoundedReport(folder.Lines(report));
             for (const std::string& row : folder.Lines(table))
                 EXPECT_LT(row.size(), 160U) << row;
@@ -415,7 +415,7 @@ TEST(ReceptorNames, AreShownAsTyped)
     TempFolder folder;
     folder.CopyFixture("broadcast");
     folder.Write("fumisrec4.mls", "NR = 1\r\nRN = 'Bear''s'\r\nRD = 2\r\nRU = mi\r\nRR = 1\r\n");
-    RunCalc(folder.Path(), Request(3, 35, 0), "ClassicFumis");
+    RunCalc(folder.path(), Request(3, 35, 0), "ClassicFumis");
     const std::string report = Joined(folder.Lines("RPT_PM-2_5.MLS"));
     EXPECT_NE(report.find("\nBear's       2.00 N "), std::string::npos) << report;
     EXPECT_EQ(report.find("''"), std::string::npos);
@@ -433,8 +433,8 @@ TEST(Locale, ACommaDecimalHostLocaleStillGivesPoints)
     std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     TempFolder folder;
     folder.CopyFixture("broadcast");
-    const bool written = RunCalc(folder.Path(), Request(3, 35, 0), "ClassicFumis")
-        && RunCalc(folder.Path(), Request(0, 0, 1), "ClassicFumis");
+    const bool written = RunCalc(folder.path(), Request(3, 35, 0), "ClassicFumis")
+        && RunCalc(folder.path(), Request(0, 0, 1), "ClassicFumis");
     std::setlocale(LC_ALL, previous.c_str());
     EXPECT_STREQ(probe, "1,5"); // the locale really uses a comma
     EXPECT_TRUE(written);

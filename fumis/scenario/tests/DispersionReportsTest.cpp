@@ -196,7 +196,7 @@ TEST(DispersionReports, AMissingReportIsNamedAndTheOtherReportsFollow)
 
 TEST(DispersionReports, AnEmptyReportOrAFailedWriteIsNamed)
 {
-    const testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     ScenarioRecord r = EveryReportChosen();
     r.CompareToTSP = kFalse;
     r.CompareToPM10 = kFalse;
@@ -206,7 +206,7 @@ TEST(DispersionReports, AnEmptyReportOrAFailedWriteIsNamed)
     // A full disk: the component leaves a 0-byte report.
     const DispersionCalc leavesItEmpty = [](std::int32_t*, float*, std::int32_t*, char* appPath,
                                              char*, std::int32_t, std::int32_t) {
-        testutil::WriteBytes(std::filesystem::path(appPath) / "RPT_PM-2_5.MLS", "");
+        testsupport::WriteBytes(std::filesystem::path(appPath) / "RPT_PM-2_5.MLS", "");
         return 1;
     };
     auto messages = AppendDispersionReports(r, folder.path(), {}, leavesItEmpty, report);
