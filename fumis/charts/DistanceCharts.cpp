@@ -145,8 +145,10 @@ QString ReceptorName(const ReceptorValue& receptor)
     return name;
 }
 
-void AddAqiBands(
-    QChart& chart, const std::vector<AqiCategory>& categories, QLogValueAxis* x, QLogValueAxis* y)
+// Each band is named inside the plot at its right edge rather than in the legend, so the
+// legend keeps to the lines.
+void AddAqiBands(QChart& chart, PointLabels& labels, const std::vector<AqiCategory>& categories,
+    QLogValueAxis* x, QLogValueAxis* y)
 {
     double lower = y->min();
     for (std::size_t i = 0; i < categories.size() && lower < y->max(); ++i) {
@@ -163,6 +165,9 @@ void AddAqiBands(
             band->setBrush(kAqiColours[i % kAqiColours.size()]);
             band->setPen(Qt::NoPen);
             Attach(chart, band, x, y);
+            HideFromLegend(chart, band);
+            labels.AddLeftOf(QPointF(x->max(), std::sqrt(lower * upper)), band,
+                QStringLiteral("AQI %1").arg(QString::fromStdString(categories[i].name)));
         }
         lower = std::max(lower, upper);
     }
@@ -203,8 +208,9 @@ std::unique_ptr<QChart> BuildConcentrationChart(
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
+    auto* labels = new PointLabels(*chart);
     if (profile.pollutant == Pollutant::PM25) {
-        AddAqiBands(*chart, charts.aqiCategories, x, y);
+        AddAqiBands(*chart, *labels, charts.aqiCategories, x, y);
     }
     if (!profile.plumeAxis.empty()) {
         auto* axisLine = new QLineSeries;
@@ -230,7 +236,6 @@ std::unique_ptr<QChart> BuildConcentrationChart(
         QStringLiteral("Receptor, above the standard") };
     bool anyBelow = false;
     bool anyAbove = false;
-    auto* labels = new PointLabels(*chart);
     for (const ReceptorValue& receptor : profile.receptors) {
         const QString name = ReceptorName(receptor);
         if (!receptor.value) {

@@ -60,6 +60,11 @@ std::unique_ptr<QChart> BuildHourlyChart(const ChartSet& charts)
         series->attachAxis(time);
         series->attachAxis(concentration);
     }
+    if (top <= 0) {
+        // Say it in words: a flat line at zero is easily taken for a missing chart.
+        chart->setTitle(chart->title().replace(QStringLiteral("</span>"),
+            QStringLiteral("<br>No smoke reaches any receptor in any hour</span>")));
+    }
     concentration->setRange(0.0, top > 0 ? top * 1.1 : 1.0);
     concentration->applyNiceNumbers();
     concentration->setLabelFormat(top >= 10 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));

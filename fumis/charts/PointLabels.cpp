@@ -27,11 +27,22 @@ PointLabels::PointLabels(QChart& chart)
 
 void PointLabels::Add(const QPointF& value, QAbstractSeries* series, const QString& text)
 {
+    AddLabel(value, series, text, true);
+}
+
+void PointLabels::AddLeftOf(const QPointF& value, QAbstractSeries* series, const QString& text)
+{
+    AddLabel(value, series, text, false);
+}
+
+void PointLabels::AddLabel(
+    const QPointF& value, QAbstractSeries* series, const QString& text, bool marked)
+{
     auto* item = new QGraphicsSimpleTextItem(text, &chart_);
-    item->setFont(ChartFont(kLabelPointSize, true));
-    item->setBrush(Qt::black);
+    item->setFont(ChartFont(kLabelPointSize, marked));
+    item->setBrush(marked ? QColor(Qt::black) : QColor(0x40, 0x40, 0x40));
     item->setZValue(100);
-    labels_.push_back({ value, series, item });
+    labels_.push_back({ value, series, item, marked });
     Place();
 }
 
@@ -41,16 +52,29 @@ void PointLabels::Place()
     // The points themselves are kept clear too.
     std::vector<QRectF> placed;
     for (const Label& label : labels_) {
+        if (!label.marked) {
+            continue;
+        }
         const QPointF point = chart_.mapToPosition(label.value, label.series);
         placed.emplace_back(point - QPointF(kMarkerRadius, kMarkerRadius),
             QSizeF(2 * kMarkerRadius, 2 * kMarkerRadius));
     }
-    for (const Label& label : labels_) {
+    // The labels of points first: they must stay beside their points; names of areas give way.
+    std::vector<const Label*> order;
+    for (const bool marked : { true, false }) {
+        for (const Label& label : labels_) {
+            if (label.marked == marked) {
+                order.push_back(&label);
+            }
+        }
+    }
+    for (const Label* next : order) {
+        const Label& label = *next;
         const QPointF point = chart_.mapToPosition(label.value, label.series);
         const QRectF box = label.item->boundingRect();
         // Right of the point, centred on it; at the right edge, to its left instead.
         QPointF topLeft(point.x() + kGapFromPoint, point.y() - box.height() / 2);
-        if (topLeft.x() + box.width() > chart_.rect().right()) {
+        if (!label.marked || topLeft.x() + box.width() > chart_.rect().right()) {
             topLeft.setX(point.x() - kGapFromPoint - box.width());
         }
         topLeft.setY(std::clamp(

@@ -22,7 +22,10 @@ public:
     // Belongs to the chart and places labels on it.
     explicit PointLabels(QChart& chart);
 
+    // A label to the right of a marked point (kept clear of every marked point).
     void Add(const QPointF& value, QAbstractSeries* series, const QString& text);
+    // A label ending just left of an unmarked point, in plain weight: names of areas.
+    void AddLeftOf(const QPointF& value, QAbstractSeries* series, const QString& text);
 
 private:
     void Place();
@@ -31,7 +34,9 @@ private:
         QPointF value;
         QAbstractSeries* series;
         QGraphicsSimpleTextItem* item;
+        bool marked; // a point with a marker, placed to its right
     };
+    void AddLabel(const QPointF& value, QAbstractSeries* series, const QString& text, bool marked);
     QChart& chart_;
     std::vector<Label> labels_;
 };

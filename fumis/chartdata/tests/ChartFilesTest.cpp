@@ -1,7 +1,7 @@
 #include "chartdata/ChartFiles.h"
 #include "chartdata/CsvTable.h"
 
-#include "scenario/tests/TempFolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 std::string Fixture(const std::string& name)
 {
-    return testutil::ReadBytes(std::string(FUMIS_TEST_DATA_DIR) + "/" + name);
+    return testsupport::ReadBytes(std::string(FUMIS_TEST_DATA_DIR) + "/" + name);
 }
 
 TEST(ProductionTable, RowsBecomePointsAndOverflowedRowsAreCountedNotDrawn)

@@ -1,6 +1,6 @@
 #include "chartdata/ChartSetReader.h"
 
-#include "scenario/tests/TempFolder.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +39,8 @@ ScenarioRecord ProductionRecord()
 
 class ChartSetReaderTest : public ::testing::Test {
 protected:
-    testutil::TempFolder work;
-    testutil::TempFolder program;
+    testsupport::TempFolder work;
+    testsupport::TempFolder program;
 };
 
 TEST_F(ChartSetReaderTest, ProductionRunGivesEveryChartFromItsFiles)
@@ -90,7 +90,7 @@ TEST_F(ChartSetReaderTest, OnlyTheResultsTheScenarioAskedForAreRead)
     CopyFixture("pm25-report.mls", work / "RPT_TSP.MLS");
     CopyFixture("hourly-table.csv", work / "RPT_HOURLY.csv");
     CopyFixture("pm25-report.mls", work / "RPT_PM-2_5.MLS");
-    testutil::WriteBytes(work / "RPT_PM-2_5.csv",
+    testsupport::WriteBytes(work / "RPT_PM-2_5.csv",
         "receptor,distance_mi,fire_direction,max_24h_ug_m3,wind_speed_mph,wind_direction,"
         "stability,standard_ug_m3,exceeds\r\n");
     ScenarioRecord record = ProductionRecord();
@@ -108,8 +108,8 @@ TEST_F(ChartSetReaderTest, OnlyTheResultsTheScenarioAskedForAreRead)
 TEST_F(ChartSetReaderTest, MissingFilesOfTheRunAreNamedAndTheirChartsLeftOut)
 {
     CopyFixture("pm25-report.mls", work / "RPT_PM-2_5.MLS");
-    testutil::WriteBytes(work / "VISRPT.csv", "receptor,distance\r\n");
-    testutil::WriteBytes(program / "aqi.mls", "Good = 9\r\n");
+    testsupport::WriteBytes(work / "VISRPT.csv", "receptor,distance\r\n");
+    testsupport::WriteBytes(program / "aqi.mls", "Good = 9\r\n");
 
     const ChartSet charts = ReadChartSet(ProductionRecord(), work.path(), program.path());
     EXPECT_EQ(AvailableCharts(charts), std::vector<ChartKind> { ChartKind::Concentration });

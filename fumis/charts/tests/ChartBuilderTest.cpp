@@ -2,8 +2,8 @@
 #include "charts/ChartRendering.h"
 
 #include "ChartImages.h"
-#include "chartdata/ChartSetReader.h"
-#include "scenario/tests/TempFolder.h"
+#include "FixtureCharts.h"
+#include "TempFolder.h"
 
 #include <QAbstractAxis>
 #include <QChart>
@@ -19,34 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A production-model run with receptors, from the chart data tests' files.
-ChartSet FixtureCharts()
-{
-    const fs::path data = fs::path(FUMIS_SOURCE_DIR) / "fumis/chartdata/tests/data";
-    const ::fumis::testutil::TempFolder work;
-    fs::copy_file(data / "production-table.mls", work / "driftbox_tovak.mls");
-    fs::copy_file(data / "pm25-report.mls", work / "RPT_PM-2_5.MLS");
-    fs::copy_file(data / "pm25-table.csv", work / "RPT_PM-2_5.csv");
-    fs::copy_file(data / "visibility-table.csv", work / "VISRPT.csv");
-    fs::copy_file(data / "hourly-table.csv", work / "RPT_HOURLY.csv");
-    ScenarioRecord record;
-    PrepareRecordAtStartup(record);
-    record.CalcType = "Tovak";
-    record.BurnName = "Clearcut 12";
-    record.BurnDate = "10/05/2026";
-    record.CompareToPM25 = kTrue;
-    record.IgnitionHour = "22";
-    record.IgnitionMinute = "15";
-    record.IgnitionPeriodCount = 1;
-    record.IgnitionDuration[1] = 6;
-    record.ReceptorCount = 3;
-    return ReadChartSet(record, work.path(), data);
-}
-
 class ChartBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override { testutil::EnsureApplication(); }
-    ChartSet charts = FixtureCharts();
+    ChartSet charts = testutil::FixtureCharts();
 };
 
 TEST_F(ChartBuilderTest, EveryChartIsDrawnWithTitleAxesAndLegend)
@@ -114,7 +90,7 @@ TEST_F(ChartBuilderTest, ChartsWithoutDataAreNotBuilt)
 
 TEST_F(ChartBuilderTest, SavedFilesArePngAndSvgOrAClearFailure)
 {
-    const ::fumis::testutil::TempFolder folder;
+    const testsupport::TempFolder folder;
     QString error;
     const QString png = QString::fromStdString((folder / "c.png").string());
     const QString svg = QString::fromStdString((folder / "c.svg").string());

@@ -2,7 +2,7 @@
 // library it loads from the program folder; without --charts it never loads Qt.
 
 #include "ChartImages.h"
-#include "scenario/tests/TempFolder.h"
+#include "TempFolder.h"
 
 #include <QImage>
 
@@ -41,8 +41,8 @@ std::set<std::string> FileNames(const fs::path& folder)
 
 TEST(FumisRunCharts, WritesTheChartsOfEveryExampleHeadless)
 {
-    const ::fumis::testutil::TempFolder out;
-    const ::fumis::testutil::TempFolder work;
+    const testsupport::TempFolder out;
+    const testsupport::TempFolder work;
     // The hourly chart needs the hourly table, which only a dispersion component that follows
     // the production curve writes: look for it after a run of the production example.
     ASSERT_EQ(
@@ -61,7 +61,7 @@ TEST(FumisRunCharts, WritesTheChartsOfEveryExampleHeadless)
                       + (kExamples / "tovak-three-periods.fu4").string() + "'",
                   out / "log"),
         0)
-        << ::fumis::testutil::ReadBytes(out / "log");
+        << testsupport::ReadBytes(out / "log");
 
     // Concentration for every example (all compare with PM-2.5), visibility for those with
     // receptors, the production curve for the production model.
@@ -92,14 +92,14 @@ TEST(FumisRunCharts, WritesTheChartsOfEveryExampleHeadless)
             EXPECT_GE(image.height(), 600) << name;
             EXPECT_GT(testutil::ColourCount(image), 20) << name;
         } else {
-            EXPECT_NE(::fumis::testutil::ReadBytes(file).find("<svg"), std::string::npos) << name;
+            EXPECT_NE(testsupport::ReadBytes(file).find("<svg"), std::string::npos) << name;
         }
     }
 }
 
 TEST(FumisRunCharts, WithoutChartsQtIsNeverLoaded)
 {
-    const ::fumis::testutil::TempFolder out;
+    const testsupport::TempFolder out;
     // The dynamic loader names every library it opens when asked to.
     ASSERT_EQ(RunHeadless("--out-dir '" + out.path().string() + "' '"
                       + (kExamples / "tovak-three-periods.fu4").string() + "'",
@@ -109,7 +109,7 @@ TEST(FumisRunCharts, WithoutChartsQtIsNeverLoaded)
         + out.path().string() + "' '" + (kExamples / "new-pile.fu4").string() + "' 2> '"
         + (out / "loader").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const std::string loaded = ::fumis::testutil::ReadBytes(out / "loader");
+    const std::string loaded = testsupport::ReadBytes(out / "loader");
     EXPECT_NE(loaded.find("libplumekit.so"), std::string::npos); // the log does list libraries
     EXPECT_EQ(loaded.find("libQt6"), std::string::npos);
     EXPECT_EQ(loaded.find("libfumischarts"), std::string::npos);
@@ -117,13 +117,13 @@ TEST(FumisRunCharts, WithoutChartsQtIsNeverLoaded)
 
 TEST(FumisRunCharts, AChartFolderThatCannotBeMadeIsAFailure)
 {
-    const ::fumis::testutil::TempFolder out;
-    ::fumis::testutil::WriteBytes(out / "file", "not a folder");
+    const testsupport::TempFolder out;
+    testsupport::WriteBytes(out / "file", "not a folder");
     EXPECT_EQ(RunHeadless("--charts '" + (out / "file").string() + "' '"
                       + (kExamples / "new-pile.fu4").string() + "'",
                   out / "log"),
         1);
-    EXPECT_NE(::fumis::testutil::ReadBytes(out / "log").find("cannot create the chart folder"),
+    EXPECT_NE(testsupport::ReadBytes(out / "log").find("cannot create the chart folder"),
         std::string::npos);
 }
 
