@@ -88,6 +88,11 @@ void PointLabels::Place()
             if (clear) {
                 break;
             }
+            if (!label.marked) {
+                // The name of an area stays at its height, inside its area: it moves left.
+                candidate.moveLeft(topLeft.x() - attempt * (box.width() / 4));
+                continue;
+            }
             const int lines = (attempt + 1) / 2;
             const qreal shift = (attempt % 2 == 1 ? -1 : 1) * lines * step;
             candidate.moveTopLeft(QPointF(topLeft.x(), topLeft.y() + shift));

@@ -15,9 +15,10 @@ const QString kReportIndent = QStringLiteral("    ");
 
 class PainterLineSink final : public PrintedLineSink {
 public:
-    explicit PainterLineSink(QPrinter& printer)
+    PainterLineSink(QPrinter& printer, const std::function<void(QPainter&)>& afterReport)
         : printer_(printer)
         , painter_(&printer)
+        , afterReport_(afterReport)
     {
         QFont font = ReportWindow::ReportFont();
         font.setPointSize(12);
@@ -39,11 +40,18 @@ public:
         lineIndex_ = 0;
     }
 
-    void EndDocument() override { painter_.end(); }
+    void EndDocument() override
+    {
+        if (afterReport_) {
+            afterReport_(painter_);
+        }
+        painter_.end();
+    }
 
 private:
     QPrinter& printer_;
     QPainter painter_;
+    const std::function<void(QPainter&)>& afterReport_;
     double linePitch_ = 0.0;
     double ascent_ = 0.0;
     int lineIndex_ = 0;
@@ -101,9 +109,10 @@ void PrintReport(const QString& reportText, PrintedLineSink& sink)
     sink.EndDocument();
 }
 
-void PrintReportOnPrinter(const QString& reportText, QPrinter& printer)
+void PrintReportOnPrinter(
+    const QString& reportText, QPrinter& printer, const std::function<void(QPainter&)>& afterReport)
 {
-    PainterLineSink sink(printer);
+    PainterLineSink sink(printer, afterReport);
     PrintReport(reportText, sink);
 }
 

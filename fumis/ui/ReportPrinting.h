@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QPainter;
 class QPrinter;
 
 namespace fumis::ui {
@@ -33,7 +36,9 @@ QString ExpandTabs(const QString& line);
 
 void PrintReport(const QString& reportText, PrintedLineSink& sink);
 
-// Draws the report on the printer in "Courier New" 12 at six lines to the inch.
-void PrintReportOnPrinter(const QString& reportText, QPrinter& printer);
+// Draws the report on the printer in "Courier New" 12 at six lines to the inch; `afterReport`,
+// when given, draws further pages with the same painter before the job ends.
+void PrintReportOnPrinter(const QString& reportText, QPrinter& printer,
+    const std::function<void(QPainter&)>& afterReport = {});
 
 } // namespace fumis::ui
