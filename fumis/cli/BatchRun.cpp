@@ -118,6 +118,7 @@ ScenarioRun RunScenarioFile(
     if (run.ok) {
         run.reportText = std::move(outcome.reportText);
     }
+    run.record = std::move(record);
     return run;
 }
 

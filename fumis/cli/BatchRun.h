@@ -3,6 +3,7 @@
 // Running scenario files without windows: where the program lives, the folder a run works in,
 // and one scenario from its file to its report.
 
+#include "scenario/ScenarioRecord.h"
 #include "scenario/TextFiles.h"
 
 #include <filesystem>
@@ -43,6 +44,7 @@ struct ScenarioRun {
     std::string reportText; // the whole report, CR LF line ends, when ok
     std::string message; // why the scenario could not be read or run, when !ok
     std::vector<std::string> warnings; // what the run went on after
+    ScenarioRecord record; // the scenario as it was run, for drawing its charts
 };
 
 // Reads the scenario file into a freshly defaulted record (as File/Open after start-up does),

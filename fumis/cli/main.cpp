@@ -1,5 +1,6 @@
 // fumis-run: runs burn scenario files without windows and writes their reports.
 
+#include "cli/BatchCharts.h"
 #include "cli/BatchRun.h"
 #include "cli/ReportTarget.h"
 #include "cli/TerminalText.h"
@@ -69,6 +70,12 @@ constexpr const char* kDescription = R"(Runs burn scenario files (.fu4) and writ
   fumis-run SCENARIO.fu4                   print the report on standard output
   fumis-run -o REPORT.lst SCENARIO.fu4     write the report file (the report and one CR LF)
   fumis-run --out-dir DIR A.fu4 B.fu4 ...  write DIR/A.lst, DIR/B.lst, ...
+  fumis-run --charts DIR SCENARIO.fu4 ...  also draw each scenario's charts into DIR
+
+Charts: --charts DIR writes, for each scenario, <name>-production (production model only),
+<name>-concentration, <name>-visibility (with receptors) and <name>-hourly (production model
+with receptors) as PNG (1200 x 720) and SVG, each when the run has that result. They are drawn
+without a display.
 
 Each report is byte for byte what the program's output window shows after running the same
 scenario. Every scenario starts from the program's defaults, as when it is opened right after
@@ -99,6 +106,7 @@ struct Options {
     std::string outputFile;
     std::string outDir;
     std::string workDir;
+    std::string chartDir;
 };
 
 int UsageError(const std::string& message)
@@ -197,6 +205,15 @@ int RunAll(const Options& options)
         }
     }
 
+    if (!options.chartDir.empty()) {
+        fs::create_directories(options.chartDir, error);
+        if (error) {
+            std::cerr << "fumis-run: cannot create the chart folder " << options.chartDir << ": "
+                      << error.message() << "\n";
+            return kExitScenarioFailed;
+        }
+    }
+
     int status = kExitAllRan;
     Progress progress(reports && isatty(STDERR_FILENO) == 1, options.scenarios.size());
     TakeStopRequests();
@@ -226,6 +243,19 @@ int RunAll(const Options& options)
             TellAbout(scenario, run.message);
             status = kExitScenarioFailed;
             continue;
+        }
+        if (!options.chartDir.empty()) {
+            const fumis::cli::ChartsWritten charts = fumis::cli::WriteScenarioCharts(run.record,
+                programFolder, workFolder, options.chartDir, fs::path(scenario).stem().string());
+            if (!charts.messages.empty()) {
+                progress.Clear();
+            }
+            for (const std::string& message : charts.messages) {
+                std::cerr << scenario << ": " << message << "\n";
+            }
+            if (!charts.ok) {
+                status = kExitScenarioFailed;
+            }
         }
         if (reports || !options.outputFile.empty()) {
             // The report file as File/Save/Output writes it: the report and one CR LF.
@@ -267,6 +297,9 @@ int Main(int argc, char** argv)
                        ->type_name("DIR");
     app.add_option("--workdir", options.workDir,
            "Run in DIR and leave the work files there (default: a private temporary folder)")
+        ->type_name("DIR");
+    app.add_option("--charts", options.chartDir,
+           "Also write each scenario's charts (PNG and SVG) into DIR, drawn without a display")
         ->type_name("DIR");
     output->excludes(outDir);
     outDir->excludes(output);

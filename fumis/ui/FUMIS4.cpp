@@ -1,5 +1,8 @@
 #include "ui/FUMIS4.h"
 
+#include "chartdata/ChartSetReader.h"
+#include "charts/ChartPrinting.h"
+#include "charts/ChartsWindow.h"
 #include "scenario/TextFiles.h"
 #include "scenario/WorkFiles.h"
 #include "ui/ContextHelp.h"
@@ -158,6 +161,7 @@ void FUMIS4::CreateMenus()
     item(viewMenu_, QStringLiteral("&Input"), "mnuViewInputItem", &FUMIS4::ViewInput);
     item(viewMenu_, QStringLiteral("&Emissions"), "mnuViewEmissionsItem", &FUMIS4::ViewEmissions);
     item(viewMenu_, QStringLiteral("&Output"), "mnuViewOutputItem", &FUMIS4::ViewOutput);
+    item(viewMenu_, QStringLiteral("&Charts"), "mnuViewChartsItem", &FUMIS4::ViewCharts);
 
     helpMenu_ = menu(nullptr, QStringLiteral("&Help"), "mnuHelp");
     item(
@@ -578,7 +582,24 @@ void FUMIS4::PrintReport()
     if (!context_.modal.ChoosePrinter(this, printer)) {
         return;
     }
-    PrintReportOnPrinter(output_->Text(), printer);
+    // The charts of the run follow the report, each on a page of its own.
+    const charts::ChartSet charts
+        = charts::ReadChartSet(record_, context_.programFolder, context_.programFolder);
+    PrintReportOnPrinter(output_->Text(), printer,
+        [&](QPainter& painter) { charts::PrintCharts(charts, printer, painter); });
+}
+
+void FUMIS4::ViewCharts()
+{
+    // Drawn afresh from the files of the last run each time.
+    delete charts_;
+    auto* window = new charts::ChartsWindow(
+        charts::ReadChartSet(record_, context_.programFolder, context_.programFolder), this);
+    window->setWindowFlag(Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(QStringLiteral("ChartsWindow"));
+    charts_ = window;
+    window->show();
 }
 
 // ---- Edit and Modify --------------------------------------------------------------------------

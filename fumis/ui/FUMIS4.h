@@ -85,6 +85,7 @@ public:
     void ViewInput();
     void ViewEmissions();
     void ViewOutput();
+    void ViewCharts();
 
     // Unloads every loaded window in order, the main window last, and ends the program.
     void CloseAllWindows();
@@ -133,6 +134,7 @@ private:
     FumisStart* start_;
     QPointer<OutputForm> output_;
     QPointer<ViewForm> view_;
+    QPointer<QWidget> charts_; // the chart window of View/Charts
     std::map<InputWindow, InputFormFactory> inputFactories_;
     std::map<InputWindow, QPointer<InputForm>> inputWindows_;
     bool ending_ = false;

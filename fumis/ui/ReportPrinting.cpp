@@ -18,9 +18,11 @@ const QString kReportIndent = QStringLiteral("    ");
 
 class PainterLineSink final : public PrintedLineSink {
 public:
-    PainterLineSink(QPrinter& printer, const QFont& font)
+    PainterLineSink(
+        QPrinter& printer, const QFont& font, const std::function<void(QPainter&)>& afterReport)
         : printer_(printer)
         , painter_(&printer)
+        , afterReport_(afterReport)
     {
         painter_.setFont(font);
         // Six lines to the inch: 60 lines fill ten inches of any common paper.
@@ -40,11 +42,18 @@ public:
         lineIndex_ = 0;
     }
 
-    void EndDocument() override { painter_.end(); }
+    void EndDocument() override
+    {
+        if (afterReport_) {
+            afterReport_(painter_);
+        }
+        painter_.end();
+    }
 
 private:
     QPrinter& printer_;
     QPainter painter_;
+    const std::function<void(QPainter&)>& afterReport_;
     double linePitch_ = 0.0;
     double ascent_ = 0.0;
     int lineIndex_ = 0;
@@ -131,11 +140,13 @@ QFont PrintedReportFont(const QString& reportText, QPaintDevice& device, double 
     return font;
 }
 
-void PrintReportOnPrinter(const QString& reportText, QPrinter& printer)
+void PrintReportOnPrinter(
+    const QString& reportText, QPrinter& printer, const std::function<void(QPainter&)>& afterReport)
 {
     const double printableWidth
         = printer.pageLayout().paintRectPixels(printer.resolution()).width();
-    PainterLineSink sink(printer, PrintedReportFont(reportText, printer, printableWidth));
+    PainterLineSink sink(
+        printer, PrintedReportFont(reportText, printer, printableWidth), afterReport);
     PrintReport(reportText, sink);
 }
 

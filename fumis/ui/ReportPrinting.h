@@ -7,8 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QFont;
 class QPaintDevice;
+class QPainter;
 class QPrinter;
 
 namespace fumis::ui {
@@ -47,7 +50,9 @@ double PrintedPointSize(double longestLineWidth, double printableWidth);
 // (in the device's pixels).
 QFont PrintedReportFont(const QString& reportText, QPaintDevice& device, double printableWidth);
 
-// Draws the report on the printer in that font at six lines to the inch.
-void PrintReportOnPrinter(const QString& reportText, QPrinter& printer);
+// Draws the report on the printer in that font at six lines to the inch; `afterReport`, when
+// given, draws further pages with the same painter before the job ends.
+void PrintReportOnPrinter(const QString& reportText, QPrinter& printer,
+    const std::function<void(QPainter&)>& afterReport = {});
 
 } // namespace fumis::ui

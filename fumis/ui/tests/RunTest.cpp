@@ -10,12 +10,15 @@
 #include "ui/ReportWindow.h"
 #include "ui/ViewForm.h"
 
+#include "charts/ChartsWindow.h"
 #include "scenario/ScenarioFile.h"
 
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTextCursor>
 
@@ -270,6 +273,56 @@ TEST_F(RunTest, ViewItemsBeforeARunSaySoInsteadOfFailing)
     ASSERT_NE(window->View(), nullptr);
     EXPECT_TRUE(window->View()->Text().contains(QStringLiteral("Number of Receptors")));
     EXPECT_EQ(modal.errorMessages.size(), 2U);
+}
+
+// View/Charts after a run: one tab per chart of the run, and Save as PNG writes the chart shown.
+// Also run on the X platform under a private X server (the ChartWindowUnderX test); with
+// FUMIS_SCREENSHOT_DIR set it leaves a picture of the window there.
+TEST_F(RunTest, ViewChartsShowsTheRunsChartsAndSavesAPng)
+{
+    LoadProgram();
+    OpenScenario(QStringLiteral(FUMIS_SOURCE_DIR "/examples/tovak-three-periods.fu4"));
+    ClickRun();
+    ASSERT_TRUE(modal.errorMessages.empty()) << modal.errorMessages[0].toStdString();
+    ASSERT_TRUE(Enabled("mnuViewChartsItem"));
+    Trigger("mnuViewChartsItem");
+    auto* charts = window->findChild<fumis::charts::ChartsWindow*>(QStringLiteral("ChartsWindow"));
+    ASSERT_NE(charts, nullptr);
+    EXPECT_TRUE(charts->isVisible());
+    QStringList tabs;
+    for (int tab = 0; tab < charts->Tabs().count(); ++tab) {
+        tabs << charts->Tabs().tabText(tab);
+    }
+    EXPECT_EQ(tabs,
+        (QStringList { QStringLiteral("Production curve"), QStringLiteral("Concentration"),
+            QStringLiteral("Visibility"), QStringLiteral("Hourly at receptors") }));
+
+    const QString target = InFolder("saved-chart");
+    charts->SetSavePathQuestion(
+        [&](const QString&, const QString&, const QString&) { return target; });
+    charts->Tabs().setCurrentIndex(0);
+    QPushButton* save = nullptr;
+    for (auto* button : charts->Tabs().currentWidget()->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Save as PNG...")) {
+            save = button;
+        }
+    }
+    ASSERT_NE(save, nullptr);
+    save->click();
+    const QImage image(target + QStringLiteral(".png"));
+    EXPECT_EQ(image.size(), QSize(1200, 720));
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 4) {
+        for (int x = 0; x < image.width(); x += 4) {
+            colours.insert(image.pixel(x, y));
+        }
+    }
+    EXPECT_GT(colours.size(), 20);
+
+    if (const QString folder = qEnvironmentVariable("FUMIS_SCREENSHOT_DIR"); !folder.isEmpty()) {
+        QApplication::processEvents();
+        charts->grab().save(folder + QStringLiteral("/charts-window.png"));
+    }
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+// Labels beside chart points (the receptors) that move out of each other's way: each label sits
+// to the right of its point, and one that would cover a label already placed is moved up or
+// down, a line at a time, until it is clear. Placed again whenever the plot area changes.
+
+#include <QObject>
+#include <QPointF>
+#include <QString>
+
+#include <vector>
+
+class QAbstractSeries;
+class QChart;
+class QGraphicsSimpleTextItem;
+
+namespace fumis::charts {
+
+class PointLabels : public QObject {
+    Q_OBJECT
+public:
+    // Belongs to the chart and places labels on it.
+    explicit PointLabels(QChart& chart);
+
+    // A label to the right of a marked point (kept clear of every marked point).
+    void Add(const QPointF& value, QAbstractSeries* series, const QString& text);
+    // A label ending just left of an unmarked point, in plain weight: names of areas.
+    void AddLeftOf(const QPointF& value, QAbstractSeries* series, const QString& text);
+
+private:
+    void Place();
+
+    struct Label {
+        QPointF value;
+        QAbstractSeries* series;
+        QGraphicsSimpleTextItem* item;
+        bool marked; // a point with a marker, placed to its right
+    };
+    void AddLabel(const QPointF& value, QAbstractSeries* series, const QString& text, bool marked);
+    QChart& chart_;
+    std::vector<Label> labels_;
+};
+
+} // namespace fumis::charts
