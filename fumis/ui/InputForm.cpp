@@ -25,6 +25,8 @@ namespace {
 constexpr double kWindowPointSize = 8.25;
 constexpr const char* kNumberBoxProperty = "fumisNumberBox";
 
+// The room kept between a widened control and the one it pushed aside.
+constexpr int kGapTwips = 60;
 // The room kept between the outermost controls and the window's edge.
 constexpr int kMarginTwips = 120;
 
@@ -106,14 +108,73 @@ QSize InputForm::minimumSizeHint() const
     return size();
 }
 
-void InputForm::WidenControlsToTheirTexts()
+namespace {
+
+// A plain container of controls (a borderless frame), not a control itself.
+bool IsContainer(const QWidget& widget)
 {
-    for (QWidget* control : findChildren<QWidget*>()) {
+    return !widget.isWindow() && qobject_cast<const QLabel*>(&widget) == nullptr
+        && qobject_cast<const QComboBox*>(&widget) == nullptr
+        && qobject_cast<const QLineEdit*>(&widget) == nullptr
+        && qobject_cast<const QAbstractButton*>(&widget) == nullptr
+        && !widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+bool ShareARow(const QWidget& one, const QWidget& other)
+{
+    return one.y() < other.y() + other.height() && other.y() < one.y() + one.height();
+}
+
+// Widens the controls inside the container, left to right. A control that grows into one
+// beginning to its right on its row moves that column over: every control that begins at or
+// beyond the grown control's old right edge moves right by the same amount, so the columns of
+// the layout stay aligned.
+void WidenInside(QWidget& container, int gap)
+{
+    QList<QWidget*> controls;
+    for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) {
+            continue;
+        }
+        if (IsContainer(*child)) {
+            WidenInside(*child, gap);
+            const QRect used = child->childrenRect();
+            child->resize(
+                child->size().expandedTo(QSize(used.right() + 1 + gap, used.bottom() + 1)));
+        }
+        controls << child;
+    }
+    std::sort(controls.begin(), controls.end(),
+        [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    for (QWidget* control : controls) {
         const int needed = WidthForText(*control);
-        if (needed > control->width()) {
-            control->resize(needed, control->height());
+        if (needed <= control->width()) {
+            continue;
+        }
+        const int oldRight = control->x() + control->width();
+        control->resize(needed, control->height());
+        const int newRight = control->x() + needed;
+        int shift = 0;
+        for (const QWidget* other : controls) {
+            if (other != control && other->x() >= oldRight - 1 && ShareARow(*control, *other)) {
+                shift = std::max(shift, newRight + gap - other->x());
+            }
+        }
+        if (shift > 0) {
+            for (QWidget* other : controls) {
+                if (other != control && other->x() >= oldRight - 1) {
+                    other->move(other->x() + shift, other->y());
+                }
+            }
         }
     }
+}
+
+} // namespace
+
+void InputForm::WidenControlsToTheirTexts()
+{
+    WidenInside(*this, TwipsToPixels(*this, kGapTwips));
 }
 
 void InputForm::FitToControls()

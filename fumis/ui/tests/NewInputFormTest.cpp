@@ -115,7 +115,8 @@ TEST_F(NewInputFormTest, OpenScenarioShowsTheRecordsLoadingsAndClosesTheStumpRow
     // The window's own size, grown where its controls need more room.
     EXPECT_GE(form.width(), TwipsToPixels(form, 6756));
     EXPECT_GE(form.height(), TwipsToPixels(form, 5088));
-    EXPECT_EQ(Control<QComboBox>("DDepthUnits").x(), TwipsToPixels(form, 5520));
+    // The unit column stands where laid out, or further right when a box was widened.
+    EXPECT_GE(Control<QComboBox>("DDepthUnits").x(), TwipsToPixels(form, 5520));
 
     window->UnloadInputWindow(InputWindow::New);
     EXPECT_FALSE(IsSet(record.NewFormLoaded));
