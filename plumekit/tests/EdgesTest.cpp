@@ -10,12 +10,13 @@
 #include "../src/ScreeningModel.h"
 #include "../src/StandardReport.h"
 #include "../src/Visibility.h"
+#include "CommaDecimalLocale.h"
 #include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 using namespace plumekit;
@@ -426,17 +427,21 @@ TEST(ReceptorNames, AreShownAsTyped)
 // in every report and table, and the work files still read.
 TEST(Locale, ACommaDecimalHostLocaleStillGivesPoints)
 {
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
-    char probe[16];
-    std::snprintf(probe, sizeof probe, "%.1f", 1.5);
     TempFolder folder;
     folder.CopyFixture("broadcast");
-    const bool written = RunCalc(folder.path(), Request(3, 35, 0), "ClassicFumis")
-        && RunCalc(folder.path(), Request(0, 0, 1), "ClassicFumis");
-    std::setlocale(LC_ALL, previous.c_str());
-    EXPECT_STREQ(probe, "1,5"); // the locale really uses a comma
+    bool written = false;
+    std::string probe;
+    {
+        const testsupport::CommaDecimalLocale comma;
+        if (!comma.Active())
+            GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+        char text[16];
+        std::snprintf(text, sizeof text, "%.1f", 1.5);
+        probe = text;
+        written = RunCalc(folder.path(), Request(3, 35, 0), "ClassicFumis")
+            && RunCalc(folder.path(), Request(0, 0, 1), "ClassicFumis");
+    }
+    EXPECT_EQ(probe, "1,5"); // the locale really uses a comma
     EXPECT_TRUE(written);
     const std::string report = Joined(folder.Lines("RPT_PM-2_5.MLS"));
     EXPECT_EQ(report.find("No dispersion estimate"), std::string::npos) << report;
