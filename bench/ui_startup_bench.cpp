@@ -10,6 +10,7 @@
 
 #include "ui/FUMIS4.h"
 #include "ui/HelpViewer.h"
+#include "ui/InputWindowRegistry.h"
 #include "ui/ModalInteractions.h"
 #include "ui/OutputForm.h"
 #include "ui/RecInputForm.h"
@@ -234,7 +235,7 @@ void BM_DefaultRunFromClickToShownReport(benchmark::State& state)
     fumis::ui::FUMIS4 window(context, core);
     window.RegisterInputWindow(
         fumis::InputWindow::Receptor, [&window](fumis::ui::ProgramContext& shared) {
-            return new fumis::ui::RecInputForm(shared, window);
+            return new fumis::ui::RecInputForm(shared, fumis::ui::InputWindowHostOf(window));
         });
     if (!window.Load()) {
         state.SkipWithError("the program did not start");

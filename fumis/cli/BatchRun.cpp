@@ -42,10 +42,22 @@ FileStatus CopyKeyTables(const fs::path& programFolder, const fs::path& workFold
             }
             continue;
         }
-        fs::copy_file(source, workFolder / table.name, fs::copy_options::overwrite_existing, error);
-        if (error) {
+        const fs::path copy = workFolder / table.name;
+        const auto failure = [&](const std::string& cause) {
             return FileStatus::Failure("Could not copy " + source.string() + " into "
-                + workFolder.string() + ": " + error.message());
+                + workFolder.string() + ": " + cause);
+        };
+        // A link in the work folder is neither followed nor replaced: it may lead anywhere.
+        if (fs::is_symlink(fs::symlink_status(copy, error))) {
+            return failure(copy.string() + " is a symbolic link");
+        }
+        const TextFileContent content = ReadTextFile(source);
+        if (!content.status) {
+            return failure(content.status.message);
+        }
+        // Written beside the old copy and renamed over it, never into it.
+        if (const FileStatus written = WriteTextFile(copy, content.text); !written) {
+            return failure(written.message);
         }
     }
     return FileStatus::Success();

@@ -15,8 +15,9 @@ namespace fumis::cli {
 std::filesystem::path ProgramFolder();
 
 // Copies the key tables the engines read (FMKey.mls, EFKey.mls) and, when the program has one,
-// standards.mls from the program folder into the work folder, replacing older copies. Nothing
-// is copied when the two folders are the same.
+// standards.mls from the program folder into the work folder, replacing older copies by
+// write-and-rename; a symbolic link under a table's name in the work folder is refused, never
+// followed or replaced. Nothing is copied when the two folders are the same.
 FileStatus CopyKeyTables(
     const std::filesystem::path& programFolder, const std::filesystem::path& workFolder);
 

@@ -1,6 +1,8 @@
 // fumis-run: runs burn scenario files without windows and writes their reports.
 
 #include "cli/BatchRun.h"
+#include "cli/ReportTarget.h"
+#include "cli/TerminalText.h"
 
 #include "scenario/TextFiles.h"
 
@@ -27,13 +29,39 @@ constexpr int kExitUsage = 2;
 constexpr int kExitInterrupted = 130;
 
 // An interrupt or termination request is taken between two scenarios, so that the private work
-// folder is removed; a second request ends the program at once.
+// folder is removed; a second request ends the program at once. The handler does not restart
+// an interrupted call, so one request also ends a wait for a FIFO to be opened or read.
 volatile std::sig_atomic_t stopRequested = 0;
 
 extern "C" void RequestStop(int signalNumber)
 {
     stopRequested = signalNumber;
     std::signal(signalNumber, SIG_DFL);
+}
+
+void TakeStopRequests()
+{
+    struct sigaction action { };
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0; // no SA_RESTART
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+// A message on standard error, its control characters escaped.
+void Tell(const std::string& text)
+{
+    std::cerr << fumis::cli::EscapeControlCharacters(text) << "\n";
+}
+
+// A message about one scenario: "<file>: <message>".
+void TellAbout(const std::string& scenario, const std::string& message)
+{
+    std::string text = scenario;
+    text += ": ";
+    text += message;
+    Tell(text);
 }
 
 constexpr const char* kDescription = R"(Runs burn scenario files (.fu4) and writes their reports.
@@ -58,7 +86,13 @@ scenario's file name and the message are written on standard error, for example
 "burn.fu4: Error reading file at Fuel Type"; the other scenarios still run); 2 for a usage
 error. Messages about parts of a run that went on (a missing dispersion report) are written on
 standard error and do not change the status. An interrupt stops fumis-run between two
-scenarios (status 130), its private work folder removed.)";
+scenarios, or while it waits on a FIFO (status 130), its private work folder removed.
+
+Report files: a new or regular file is written beside its place and renamed over it, keeping
+the mode (and owner, where permitted) of the file it replaces; a symbolic link is followed and
+its target replaced the same way; a file with other hard links is refused; a device, FIFO or
+/dev/stdout is written directly. Every value is checked before a scenario runs: a value no
+input window accepts stops that scenario with the field's message.)";
 
 struct Options {
     std::vector<std::string> scenarios;
@@ -69,7 +103,8 @@ struct Options {
 
 int UsageError(const std::string& message)
 {
-    std::cerr << "fumis-run: " << message << "\nRun fumis-run --help for the usage.\n";
+    Tell("fumis-run: " + message);
+    std::cerr << "Run fumis-run --help for the usage.\n";
     return kExitUsage;
 }
 
@@ -101,7 +136,8 @@ public:
     void Show(std::size_t number, const std::string& scenario)
     {
         if (shown_) {
-            std::cerr << "\r\033[K[" << number << "/" << total_ << "] " << scenario << std::flush;
+            std::cerr << "\r\033[K[" << number << "/" << total_ << "] "
+                      << fumis::cli::EscapeControlCharacters(scenario) << std::flush;
         }
     }
     // Clears the progress line before a message or at the end.
@@ -134,7 +170,7 @@ int RunAll(const Options& options)
     std::error_code error;
     if (options.workDir.empty()) {
         if (const fumis::FileStatus created = privateFolder.Create(); !created) {
-            std::cerr << "fumis-run: " << created.message << "\n";
+            Tell("fumis-run: " + created.message);
             return kExitScenarioFailed;
         }
         workFolder = privateFolder.Path();
@@ -142,47 +178,52 @@ int RunAll(const Options& options)
         workFolder = fs::absolute(options.workDir, error);
         fs::create_directories(workFolder, error);
         if (error) {
-            std::cerr << "fumis-run: cannot use the work folder " << options.workDir << ": "
-                      << error.message() << "\n";
+            Tell("fumis-run: cannot use the work folder " + options.workDir + ": "
+                + error.message());
             return kExitScenarioFailed;
         }
     }
     if (const fumis::FileStatus copied = fumis::cli::CopyKeyTables(programFolder, workFolder);
         !copied) {
-        std::cerr << "fumis-run: " << copied.message << "\n";
+        Tell("fumis-run: " + copied.message);
         return kExitScenarioFailed;
     }
     if (!options.outDir.empty()) {
         fs::create_directories(options.outDir, error);
         if (error) {
-            std::cerr << "fumis-run: cannot create the output folder " << options.outDir << ": "
-                      << error.message() << "\n";
+            Tell("fumis-run: cannot create the output folder " + options.outDir + ": "
+                + error.message());
             return kExitScenarioFailed;
         }
     }
 
     int status = kExitAllRan;
     Progress progress(reports && isatty(STDERR_FILENO) == 1, options.scenarios.size());
-    std::signal(SIGINT, RequestStop);
-    std::signal(SIGTERM, RequestStop);
+    TakeStopRequests();
     for (std::size_t i = 0; i < options.scenarios.size(); ++i) {
         if (stopRequested != 0) {
             progress.Clear();
-            std::cerr << "fumis-run: stopped before " << options.scenarios[i] << "\n";
+            Tell("fumis-run: stopped before " + options.scenarios[i]);
             return kExitInterrupted;
         }
         const std::string& scenario = options.scenarios[i];
         progress.Show(i + 1, scenario);
         const fumis::cli::ScenarioRun run
             = fumis::cli::RunScenarioFile(scenario, programFolder, workFolder);
+        if (stopRequested != 0) {
+            // What the request interrupted (opening a FIFO) is no failure of the scenario.
+            progress.Clear();
+            Tell("fumis-run: stopped at " + scenario);
+            return kExitInterrupted;
+        }
         if (!run.warnings.empty() || !run.ok) {
             progress.Clear();
         }
         for (const std::string& warning : run.warnings) {
-            std::cerr << scenario << ": " << warning << "\n";
+            TellAbout(scenario, warning);
         }
         if (!run.ok) {
-            std::cerr << scenario << ": " << run.message << "\n";
+            TellAbout(scenario, run.message);
             status = kExitScenarioFailed;
             continue;
         }
@@ -191,9 +232,15 @@ int RunAll(const Options& options)
             const fs::path target = reports ? (*reports)[i] : fs::path(options.outputFile);
             std::string content = run.reportText;
             content += fumis::kLineEnd;
-            if (const fumis::FileStatus written = fumis::WriteTextFile(target, content); !written) {
+            const fumis::FileStatus written = fumis::cli::WriteReportTarget(target, content);
+            if (stopRequested != 0) {
                 progress.Clear();
-                std::cerr << scenario << ": " << written.message << "\n";
+                Tell("fumis-run: stopped at " + scenario);
+                return kExitInterrupted;
+            }
+            if (!written) {
+                progress.Clear();
+                TellAbout(scenario, written.message);
                 status = kExitScenarioFailed;
             }
         } else {
@@ -245,7 +292,7 @@ int main(int argc, char** argv)
     try {
         return Main(argc, argv);
     } catch (const std::exception& e) {
-        std::cerr << "fumis-run: " << e.what() << "\n";
+        Tell(std::string("fumis-run: ") + e.what());
     } catch (...) {
         std::cerr << "fumis-run: stopped by an unexpected failure\n";
     }

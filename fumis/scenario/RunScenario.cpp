@@ -8,11 +8,13 @@
 #include "scenario/EngineLibraries.h"
 #include "scenario/EngineMessages.h"
 #include "scenario/InputEchoes.h"
+#include "scenario/ScenarioChecks.h"
 #include "scenario/Standards.h"
 #include "scenario/TextFiles.h"
 #include "scenario/TovakWorkFiles.h"
 #include "scenario/WorkFiles.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -76,11 +78,17 @@ private:
         } else {
             return Fail("No input type", kHelpCalculationTypeForm);
         }
-        // The production engine's summary has no pile-burn form: refused before any file
-        // is written.
-        if (method == Method::Tovak && record_.BurnType == "PILED") {
+        // The production engine's summary has no pile-burn form (in whatever case the burn
+        // type is written): refused before any file is written.
+        if (method == Method::Tovak
+            && ListedSpelling(lists::kBurnTypes, record_.BurnType) == "PILED") {
             return Fail(
                 "The Tovak production model handles broadcast burns only.", kHelpNewInputForm);
+        }
+        // Every value is checked before any file is written, whether it was typed or read;
+        // unit and list texts come out in their listed spelling.
+        if (const std::optional<ScenarioProblem> problem = CheckScenarioForRun(record_)) {
+            return Fail(problem->message, problem->helpContextId);
         }
         return MethodInput(method) && WeatherAndReceptors() && Emissions(method) && Dispersion();
     }

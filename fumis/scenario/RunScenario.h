@@ -59,8 +59,11 @@ struct RunOutcome {
 
 // Runs the scenario in the record with the work files in `workFolder` (the program folder for
 // the desktop program; the batch program may use a private folder holding the key tables).
-// Engine libraries are loaded from `programFolder`. No failure ends the process or changes an
-// input field of the record; the emission results (group 12) are filled on success.
+// Engine libraries are loaded from `programFolder`. The whole record is checked first
+// (CheckScenarioForRun): a value that fails ends the run with its message before any file is
+// written. The check sets unit and list texts to their listed spelling; otherwise no step
+// changes an input field. No failure ends the process; the emission results (group 12) are
+// filled on success.
 RunOutcome RunScenario(ScenarioRecord& record, const std::filesystem::path& programFolder,
     const std::filesystem::path& workFolder, RunWindowSteps& windows);
 

@@ -41,6 +41,8 @@ int CreateFreshFile(const std::filesystem::path& folder, const std::string& base
     return -1;
 }
 
+} // namespace
+
 bool WriteAll(int fd, std::string_view content)
 {
     while (!content.empty()) {
@@ -55,8 +57,6 @@ bool WriteAll(int fd, std::string_view content)
     }
     return true;
 }
-
-} // namespace
 
 void AppendLine(std::string& text, std::string_view line)
 {

@@ -27,6 +27,10 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 // Appends one line and its CR LF to a text being built.
 void AppendLine(std::string& text, std::string_view line);
 
+// Writes all of `content` to the open file descriptor, going on after interrupted writes;
+// false (errno set) when a write fails.
+bool WriteAll(int fd, std::string_view content);
+
 // Replaces the file with exactly `content` (bytes as given; build lines with AppendLine). The
 // new text is written beside the file and then takes its place, so a failure part-way (a full
 // disk) leaves any earlier file of that name whole rather than deleted.

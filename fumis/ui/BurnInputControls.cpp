@@ -2,6 +2,7 @@
 
 #include "ui/BurnDateCheck.h"
 #include "ui/ErrorForm.h"
+#include "ui/InputForm.h"
 #include "ui/ModalInteractions.h"
 #include "ui/NumberEntry.h"
 #include "ui/Twips.h"
@@ -24,12 +25,18 @@ namespace fumis::ui {
 
 // ---- Small helpers ----------------------------------------------------------------------------
 
-void SetInputEnabled(QWidget& control, bool enabled)
+void SetInputEnabled(QWidget& control, bool enabled, const QColor& disabledBackground)
 {
+    // The box and a list's button face take the colour; the text of a disabled input stays
+    // dark enough to read on the grey.
+    const QColor background = enabled ? QColor(Qt::white) : disabledBackground;
     QPalette palette = control.palette();
-    palette.setColor(QPalette::Base, enabled ? QColor(Qt::white) : kDisabledInputBackground);
-    palette.setColor(
-        QPalette::Disabled, QPalette::Base, enabled ? QColor(Qt::white) : kDisabledInputBackground);
+    for (const auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        palette.setColor(group, QPalette::Base, background);
+        palette.setColor(group, QPalette::Button, background);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::Text, kDisabledInputText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, kDisabledInputText);
     control.setPalette(palette);
     control.setEnabled(enabled);
 }
@@ -169,6 +176,7 @@ UnitList::UnitList(ProgramContext& context, int helpContextId, Setup setup)
     , helpContextId_(helpContextId)
     , setup_(std::move(setup))
 {
+    MarkAsNumberBox(*setup_.box);
     QObject::connect(
         setup_.list, &QComboBox::currentIndexChanged, setup_.list, [this](int) { Converted(); });
 }

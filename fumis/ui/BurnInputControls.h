@@ -6,6 +6,7 @@
 
 #include "ui/InputWindowSupport.h"
 #include "ui/ProgramContext.h"
+#include "ui/Twips.h"
 
 #include <QObject>
 #include <QPointer>
@@ -26,7 +27,8 @@ class QWidget;
 namespace fumis::ui {
 
 // Gives an input control the white of an enabled input or the grey of a disabled one.
-void SetInputEnabled(QWidget& control, bool enabled);
+void SetInputEnabled(
+    QWidget& control, bool enabled, const QColor& disabledBackground = kDisabledInputBackground);
 
 // Selects the item with this text without raising the list's selection signals; false (and
 // the selection unchanged) when the list has no such item.

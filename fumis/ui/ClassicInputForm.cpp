@@ -46,19 +46,16 @@ const int kLabelHelp[9] = { 102, 103, 104, 105, 106, 107, 108, 109, 110 };
 
 } // namespace
 
-ClassicInputForm::ClassicInputForm(ProgramContext& context, FUMIS4& frame, QWidget* parent)
-    : InputForm(parent)
-    , context_(context)
-    , record_(context.record)
-    , frame_(frame)
+ClassicInputForm::ClassicInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
+    : InputForm(context, std::move(host),
+        { "ClassicInputForm", "Classic FUMIS Input", kWidth, kHeight, kHelpClassicInputForm,
+            &ScenarioRecord::ClassicFormLoaded },
+        parent)
 {
-    setObjectName(QStringLiteral("ClassicInputForm"));
-    setWindowTitle(QStringLiteral("Classic FUMIS Input"));
-    ApplyWindowBackground(*this);
-    setFixedSize(TwipsToPixels(*this, kWidth), TwipsToPixels(*this, kHeight));
     CreateControls();
     AttachContextHelp();
     WatchControls();
+    FitToControls();
 
     FillFromRecord();
     UnloadOtherMethodWindows();
@@ -67,18 +64,16 @@ ClassicInputForm::ClassicInputForm(ProgramContext& context, FUMIS4& frame, QWidg
 
 ClassicInputForm::~ClassicInputForm()
 {
-    StoreIntoRecord(true);
     // The controls go before the rest of the window, so that nothing they signal on their way
     // out reaches a window that is half gone.
-    delete validation_;
-    validation_ = nullptr;
+    delete leaveCheck_;
+    leaveCheck_ = nullptr;
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    record_.ClassicFormLoaded = kFalse;
 }
 
-QSize ClassicInputForm::sizeHint() const
+void ClassicInputForm::StoreOnUnload()
 {
-    return size();
+    StoreIntoRecord(true);
 }
 
 void ClassicInputForm::CreateControls()
@@ -165,14 +160,8 @@ void ClassicInputForm::CreateControls()
     nameLabels_[8]->setVisible(false);
     numPiles_->setVisible(false);
 
-    next_ = new QPushButton(QStringLiteral("Next"), this);
-    next_->setObjectName(QStringLiteral("Next"));
-    next_->setDefault(true);
-    run_ = new QPushButton(QStringLiteral("Run"), this);
-    run_->setObjectName(QStringLiteral("Run"));
-    run_->setVisible(false);
-    PlaceInTwips(*next_, 3600, 4260, 1500, 420);
-    PlaceInTwips(*run_, kUnitLeft, 4260, 1500, 420);
+    AddNextButton(3600, 4260, 1500, 420, 111);
+    AddRunButton(kUnitLeft, 4260, 1500, 420, 90);
     connect(next_, &QPushButton::clicked, this, &ClassicInputForm::NextClicked);
     connect(run_, &QPushButton::clicked, this, &ClassicInputForm::RunClicked);
 
@@ -211,30 +200,26 @@ void ClassicInputForm::CreateControls()
 
 void ClassicInputForm::AttachContextHelp()
 {
-    ContextHelp& help = frame_.Help();
-    help.Attach(*this, kHelpClassicInputForm);
+    ContextHelp& help = *help_;
     help.Attach(*title_, kHelpClassicInputForm);
     for (int i = 0; i < 9; ++i) {
         help.Attach(*nameLabels_[i], kLabelHelp[i]);
     }
     help.Attach(*label1_, 103);
     help.Attach(*label2_, 103);
-    help.Attach(*next_, 111);
-    help.Attach(*run_, 90);
 }
 
 void ClassicInputForm::WatchControls()
 {
-    validation_ = new LeaveCheck(*this);
-    validation_->Watch(
+    leaveCheck_->Watch(
         *nameText_, [this] { return CheckBurnName(context_, kHelpClassicInputForm, *nameText_); });
-    validation_->Watch(*mon_, [this] { return date_->CheckMonth(); });
-    validation_->Watch(*day_, [this] { return date_->CheckDay(); });
-    validation_->Watch(*year_, [this] { return date_->CheckYear(); });
+    leaveCheck_->Watch(*mon_, [this] { return date_->CheckMonth(); });
+    leaveCheck_->Watch(*day_, [this] { return date_->CheckDay(); });
+    leaveCheck_->Watch(*year_, [this] { return date_->CheckYear(); });
     CapitaliseTyping(*mon_);
 
     auto watchNumber = [this](QLineEdit* box, const char* field, std::function<void()> store) {
-        validation_->Watch(*box, [this, box, field, store = std::move(store)] {
+        leaveCheck_->Watch(*box, [this, box, field, store = std::move(store)] {
             if (!CheckNumberBox(
                     context_, kHelpClassicInputForm, *box, QString::fromLatin1(field))) {
                 return false;
@@ -247,7 +232,7 @@ void ClassicInputForm::WatchControls()
     watchNumber(duration_, "Burn Duration", [this] { StoreDuration(); });
     watchNumber(intensity_, "Fireline Intensity", [this] { StoreIntensity(); });
     watchNumber(area_, "Burn Area", [this] { StoreAreaOrVolume(); });
-    validation_->Watch(*numPiles_, [this] {
+    leaveCheck_->Watch(*numPiles_, [this] {
         const std::optional<std::int16_t> count
             = CheckPileCount(context_, kHelpClassicInputForm, *numPiles_);
         if (count) {
@@ -258,12 +243,11 @@ void ClassicInputForm::WatchControls()
     for (QLineEdit* box : { nameText_, year_, loading_, duration_, intensity_, area_, numPiles_ }) {
         SelectAllOnFocus(*box);
     }
-    validation_->SetDefaultAction([this] { next_->click(); });
 }
 
 bool ClassicInputForm::LeaveControl(QWidget& control)
 {
-    return validation_->Check(control);
+    return leaveCheck_->Check(control);
 }
 
 // ---- Filling ----------------------------------------------------------------------------------
@@ -307,13 +291,8 @@ void ClassicInputForm::UnloadOtherMethodWindows()
 {
     for (const InputWindow other :
         { InputWindow::New, InputWindow::TovakSite, InputWindow::TovakIgnition }) {
-        frame_.UnloadInputWindow(other);
+        host_.unload(other);
     }
-}
-
-void ClassicInputForm::SetRunButtonVisible(bool visible)
-{
-    run_->setVisible(visible);
 }
 
 // ---- Burn type --------------------------------------------------------------------------------
@@ -408,21 +387,21 @@ void ClassicInputForm::StoreIntoRecord(bool unloading)
 
 void ClassicInputForm::NextClicked()
 {
-    if (!validation_->CheckFocusedControl()) {
+    if (!leaveCheck_->CheckFocusedControl()) {
         return;
     }
     StoreIntoRecord(false);
     HideWindow(*this);
-    frame_.ShowNextInputWindow(InputWindow::Met);
+    host_.showNext(InputWindow::Met);
 }
 
 void ClassicInputForm::RunClicked()
 {
-    if (!validation_->CheckFocusedControl()) {
+    if (!leaveCheck_->CheckFocusedControl()) {
         return;
     }
     StoreIntoRecord(false);
-    RunFromWindow(*this, frame_);
+    RunFromHere();
 }
 
 } // namespace fumis::ui

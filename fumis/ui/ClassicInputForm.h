@@ -18,8 +18,6 @@ class QPushButton;
 namespace fumis::ui {
 
 class BurnDateEntry;
-class LeaveCheck;
-class FUMIS4;
 class UnitList;
 
 inline constexpr int kHelpClassicInputForm = 100;
@@ -29,8 +27,7 @@ class ClassicInputForm final : public InputForm {
 public:
     // The window's load: filled from the record; the new-method and production-model windows
     // are unloaded; ClassicFormLoaded is set.
-    ClassicInputForm(ProgramContext& context, FUMIS4& frame, QWidget* parent = nullptr);
-    // The window's unload: every control is stored; ClassicFormLoaded is cleared.
+    ClassicInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent = nullptr);
     ~ClassicInputForm() override;
     ClassicInputForm(const ClassicInputForm&) = delete;
     ClassicInputForm& operator=(const ClassicInputForm&) = delete;
@@ -38,7 +35,6 @@ public:
     // Fills the loaded window from the record, unloads the other method's windows and shows
     // Run.
     bool Refresh() override;
-    void SetRunButtonVisible(bool visible) override;
 
     // Next and Run, as their buttons do.
     void NextClicked();
@@ -47,7 +43,9 @@ public:
     // The check made when a control is left (the controls are found by their names).
     bool LeaveControl(QWidget& control);
 
-    QSize sizeHint() const override;
+protected:
+    // The window's unload: every control is stored.
+    void StoreOnUnload() override;
 
 private:
     void CreateControls();
@@ -64,9 +62,6 @@ private:
     void StoreIntensity();
     void StorePileCount();
 
-    ProgramContext& context_;
-    ScenarioRecord& record_;
-    FUMIS4& frame_;
     bool piledLayout_ = false;
 
     QLabel* title_ = nullptr;
@@ -88,10 +83,7 @@ private:
     QLineEdit* area_ = nullptr;
     QComboBox* areaUnits_ = nullptr;
     QLineEdit* numPiles_ = nullptr;
-    QPushButton* next_ = nullptr;
-    QPushButton* run_ = nullptr;
 
-    LeaveCheck* validation_ = nullptr;
     std::unique_ptr<BurnDateEntry> date_;
     std::unique_ptr<UnitList> loadingList_;
     std::unique_ptr<UnitList> durationList_;

@@ -24,6 +24,17 @@ void ContextHelp::Attach(QWidget& widget, int contextNumber)
     widget.installEventFilter(this);
 }
 
+int ContextHelp::ContextNumberFor(const QWidget* widget, int fallback)
+{
+    for (const QWidget* at = widget; at != nullptr; at = at->parentWidget()) {
+        const QVariant number = at->property(kContextProperty);
+        if (number.isValid()) {
+            return number.toInt();
+        }
+    }
+    return fallback;
+}
+
 bool ContextHelp::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease

@@ -20,6 +20,10 @@ public:
     // Right-button release over the widget opens the topic; the widget keeps its other events.
     void Attach(QWidget& widget, int contextNumber);
 
+    // The context number of the widget, or of the nearest window or control holding it that
+    // has one; `fallback` when none has.
+    static int ContextNumberFor(const QWidget* widget, int fallback);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -4,7 +4,9 @@
 #include "ui/Twips.h"
 
 #include <QFont>
+#include <QPainter>
 #include <QTextDocument>
+#include <qdrawutil.h>
 
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -76,6 +78,17 @@ ErrorForm::ErrorForm(ProgramContext& context, const QString& message, QWidget* p
 ErrorForm::~ErrorForm()
 {
     context_.record.ErrorFormLoaded = kFalse;
+}
+
+void ErrorForm::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QColor(64, 64, 64));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The raised edge inside the outline: light on the top and left, shadow on the right and
+    // bottom.
+    qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, kFrameWidth - 1);
 }
 
 QString ErrorForm::Message() const

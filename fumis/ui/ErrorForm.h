@@ -22,6 +22,14 @@ public:
 
     QString Message() const;
 
+    // The box has no caption bar, so it draws its own frame: a dark outline around a raised
+    // edge, so that it reads as one dialog standing over the window under it.
+    static constexpr int kFrameWidth = 3;
+    int FrameWidth() const { return kFrameWidth; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     ProgramContext& context_;
     QPlainTextEdit* msgText_;

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -52,6 +53,14 @@ const DispersionReport kDispersionReports[] = {
 QString FromStd(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// A name typed without an extension gets the extension of the file kind being saved, so that
+// the Open dialog's filter shows it later.
+QString WithExtension(const QString& chosen, const QString& extension)
+{
+    const QString name = QFileInfo(chosen).fileName();
+    return name.contains(QLatin1Char('.')) ? chosen : chosen + extension;
 }
 
 std::filesystem::path ToPath(const QString& path)
@@ -106,50 +115,67 @@ void FUMIS4::CreateMenus()
         return created;
     };
 
-    fileMenu_ = menu(nullptr, QStringLiteral("File"), "mnuFile");
-    item(fileMenu_, QStringLiteral("New..."), "mnuNewItem", &FUMIS4::FileNew);
-    item(fileMenu_, QStringLiteral("Open..."), "mnuOpenItem", &FUMIS4::FileOpen);
-    closeItem_ = item(fileMenu_, QStringLiteral("Close"), "mnuCloseItem", &FUMIS4::FileClose);
-    saveMenu_ = menu(fileMenu_, QStringLiteral("Save"), "mnuSaveItem");
-    saveInputItem_ = item(saveMenu_, QStringLiteral("Input"), "mnuSaveInput", &FUMIS4::SaveInput);
+    fileMenu_ = menu(nullptr, QStringLiteral("&File"), "mnuFile");
+    item(fileMenu_, QStringLiteral("&New..."), "mnuNewItem", &FUMIS4::FileNew)
+        ->setShortcut(QKeySequence::New);
+    item(fileMenu_, QStringLiteral("&Open..."), "mnuOpenItem", &FUMIS4::FileOpen)
+        ->setShortcut(QKeySequence::Open);
+    closeItem_ = item(fileMenu_, QStringLiteral("&Close"), "mnuCloseItem", &FUMIS4::FileClose);
+    saveMenu_ = menu(fileMenu_, QStringLiteral("&Save"), "mnuSaveItem");
+    saveInputItem_ = item(saveMenu_, QStringLiteral("&Input"), "mnuSaveInput", &FUMIS4::SaveInput);
+    saveInputItem_->setShortcut(QKeySequence::Save);
     saveOutputItem_
-        = item(saveMenu_, QStringLiteral("Output"), "mnuSaveOutput", &FUMIS4::SaveOutput);
-    saveAsMenu_ = menu(fileMenu_, QStringLiteral("SaveAs..."), "mnuSaveAsItem");
+        = item(saveMenu_, QStringLiteral("&Output"), "mnuSaveOutput", &FUMIS4::SaveOutput);
+    saveAsMenu_ = menu(fileMenu_, QStringLiteral("Save&As..."), "mnuSaveAsItem");
     saveAsInputItem_
-        = item(saveAsMenu_, QStringLiteral("Input"), "mnuSaveAsInput", &FUMIS4::SaveAsInput);
+        = item(saveAsMenu_, QStringLiteral("&Input"), "mnuSaveAsInput", &FUMIS4::SaveAsInput);
     saveAsOutputItem_
-        = item(saveAsMenu_, QStringLiteral("Output"), "mnuSaveAsOutput", &FUMIS4::SaveAsOutput);
-    pageSetupItem_ = fileMenu_->addAction(QStringLiteral("PageSetup"));
+        = item(saveAsMenu_, QStringLiteral("&Output"), "mnuSaveAsOutput", &FUMIS4::SaveAsOutput);
+    pageSetupItem_ = fileMenu_->addAction(QStringLiteral("Pa&geSetup"));
     pageSetupItem_->setObjectName(QStringLiteral("mnuPageSetupItem"));
-    printItem_ = item(fileMenu_, QStringLiteral("Print"), "mnuPrintItem", &FUMIS4::PrintReport);
-    item(fileMenu_, QStringLiteral("Quit"), "mnuQuitItem", &FUMIS4::FileQuit);
+    printItem_ = item(fileMenu_, QStringLiteral("&Print"), "mnuPrintItem", &FUMIS4::PrintReport);
+    printItem_->setShortcut(QKeySequence::Print);
+    item(fileMenu_, QStringLiteral("&Quit"), "mnuQuitItem", &FUMIS4::FileQuit)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    editMenu_ = menu(nullptr, QStringLiteral("Edit"), "mnuEdit");
-    QAction* undo = editMenu_->addAction(QStringLiteral("Undo"));
+    editMenu_ = menu(nullptr, QStringLiteral("&Edit"), "mnuEdit");
+    QAction* undo = editMenu_->addAction(QStringLiteral("&Undo"));
     undo->setObjectName(QStringLiteral("mnuUndoItem"));
     undo->setEnabled(false);
-    item(editMenu_, QStringLiteral("Cut"), "mnuCutItem", [this] { Edit(EditCommand::Cut); });
-    item(editMenu_, QStringLiteral("Copy"), "mnuCopyItem", [this] { Edit(EditCommand::Copy); });
-    item(editMenu_, QStringLiteral("Paste"), "mnuPasteItem", [this] { Edit(EditCommand::Paste); });
-    item(editMenu_, QStringLiteral("Clear"), "mnuClearItem", [this] { Edit(EditCommand::Clear); });
+    item(editMenu_, QStringLiteral("Cu&t"), "mnuCutItem", [this] { Edit(EditCommand::Cut); });
+    item(editMenu_, QStringLiteral("&Copy"), "mnuCopyItem", [this] { Edit(EditCommand::Copy); });
+    item(editMenu_, QStringLiteral("&Paste"), "mnuPasteItem", [this] { Edit(EditCommand::Paste); });
+    item(editMenu_, QStringLiteral("C&lear"), "mnuClearItem", [this] { Edit(EditCommand::Clear); });
 
-    modifyMenu_ = menu(nullptr, QStringLiteral("Modify"), "mnuModify");
-    item(modifyMenu_, QStringLiteral("Info"), "mnuInfoItem", &FUMIS4::ModifyInfo);
-    item(modifyMenu_, QStringLiteral("FUMISInput"), "mnuFUMISInputItem", &FUMIS4::ModifyFumisInput);
-    item(modifyMenu_, QStringLiteral("Met"), "mnuMetItem", &FUMIS4::ModifyMet);
-    item(modifyMenu_, QStringLiteral("Receptors"), "mnuReceptorsItem", &FUMIS4::ModifyReceptors);
+    modifyMenu_ = menu(nullptr, QStringLiteral("&Modify"), "mnuModify");
+    item(modifyMenu_, QStringLiteral("&Info"), "mnuInfoItem", &FUMIS4::ModifyInfo);
+    item(
+        modifyMenu_, QStringLiteral("&FUMISInput"), "mnuFUMISInputItem", &FUMIS4::ModifyFumisInput);
+    item(modifyMenu_, QStringLiteral("&Met"), "mnuMetItem", &FUMIS4::ModifyMet);
+    item(modifyMenu_, QStringLiteral("&Receptors"), "mnuReceptorsItem", &FUMIS4::ModifyReceptors);
 
-    viewMenu_ = menu(nullptr, QStringLiteral("View"), "mnuView");
-    item(viewMenu_, QStringLiteral("Input"), "mnuViewInputItem", &FUMIS4::ViewInput);
-    item(viewMenu_, QStringLiteral("Emissions"), "mnuViewEmissionsItem", &FUMIS4::ViewEmissions);
-    item(viewMenu_, QStringLiteral("Output"), "mnuViewOutputItem", &FUMIS4::ViewOutput);
+    viewMenu_ = menu(nullptr, QStringLiteral("&View"), "mnuView");
+    item(viewMenu_, QStringLiteral("&Input"), "mnuViewInputItem", &FUMIS4::ViewInput);
+    item(viewMenu_, QStringLiteral("&Emissions"), "mnuViewEmissionsItem", &FUMIS4::ViewEmissions);
+    item(viewMenu_, QStringLiteral("&Output"), "mnuViewOutputItem", &FUMIS4::ViewOutput);
 
-    helpMenu_ = menu(nullptr, QStringLiteral("Help"), "mnuHelp");
-    item(helpMenu_, QStringLiteral("About..."), "mnuAboutItem", [this] { ShowAboutBox(context_); });
-    item(helpMenu_, QStringLiteral("FUMIS Help"), "mnuHelpItem",
+    helpMenu_ = menu(nullptr, QStringLiteral("&Help"), "mnuHelp");
+    item(
+        helpMenu_, QStringLiteral("&About..."), "mnuAboutItem", [this] { ShowAboutBox(context_); });
+    item(helpMenu_, QStringLiteral("FUMIS &Help"), "mnuHelpItem",
         [this] { context_.help.ShowDefaultTopic(); });
-    item(helpMenu_, QStringLiteral("Help Contents"), "mnuContentsItem",
+    item(helpMenu_, QStringLiteral("Help &Contents"), "mnuContentsItem",
         [this] { context_.help.ShowContents(); });
+    // F1: the help topic of the control that has the focus (or of its window).
+    auto* focusHelp = new QAction(this);
+    focusHelp->setObjectName(QStringLiteral("helpOnFocus"));
+    focusHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    focusHelp->setShortcutContext(Qt::ApplicationShortcut);
+    connect(focusHelp, &QAction::triggered, this, [this] {
+        context_.help.ShowTopic(
+            ContextHelp::ContextNumberFor(QApplication::focusWidget(), kHelpMainWindow));
+    });
+    addAction(focusHelp);
 }
 
 // ---- Menu states ------------------------------------------------------------------------------
@@ -336,6 +362,14 @@ bool FUMIS4::RefreshOrLoadInputWindow(InputWindow kind)
 void FUMIS4::ShowInputWindow(InputWindow kind)
 {
     if (InputForm* form = LoadInputWindow(kind)) {
+        // One input window at a time: the one brought back replaces any other shown.
+        for (const auto& [other, shown] : inputWindows_) {
+            if (other != kind && shown && shown->isVisible()) {
+                shown->parentWidget()->hide();
+            }
+        }
+        // The frame takes the window's size before it is shown, never its own guess.
+        form->parentWidget()->resize(form->size());
         form->parentWidget()->show();
         form->show();
         mdi_->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
@@ -360,6 +394,8 @@ void FUMIS4::ShowNextInputWindow(InputWindow kind)
 void FUMIS4::UnloadInputWindow(InputWindow kind)
 {
     if (InputForm* form = LoadedInputWindow(kind)) {
+        // The unload (which may show a message) runs before anything is deleted.
+        form->Unload();
         delete form->parentWidget();
     }
     inputWindows_.erase(kind);
@@ -447,10 +483,20 @@ void FUMIS4::FileOpen()
         record_.LoadFailed = kTrue;
         return;
     }
-    // The windows that exist show what was read.
-    for (const auto& [kind, form] : inputWindows_) {
-        if (form && !form->Refresh()) {
+    // Every window of the scenario shows what was read, each with its Run button.
+    std::vector<InputWindow> shown { InputWindow::CalculationType };
+    for (const InputWindow kind : MethodWindowsOf(record_.CalcType)) {
+        shown.push_back(kind);
+    }
+    shown.push_back(InputWindow::Met);
+    shown.push_back(InputWindow::Receptor);
+    for (const InputWindow kind : shown) {
+        if (!RefreshOrLoadInputWindow(kind)) {
             return;
+        }
+        if (InputForm* form = LoadedInputWindow(kind)) {
+            form->SetRunButtonVisible(true);
+            form->parentWidget()->hide();
         }
     }
     SetSaveMenusEnabled(true);
@@ -482,7 +528,7 @@ void FUMIS4::SaveAsInput()
     if (!chosen) {
         return;
     }
-    record_.InputFileName = chosen->toStdString();
+    record_.InputFileName = WithExtension(*chosen, QStringLiteral(".fu4")).toStdString();
     SaveInput();
 }
 
@@ -517,7 +563,7 @@ void FUMIS4::SaveAsOutput()
     if (!chosen) {
         return;
     }
-    record_.OutputFileName = chosen->toStdString();
+    record_.OutputFileName = WithExtension(*chosen, QStringLiteral(".lst")).toStdString();
     WriteReportFile();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/GetInput.h"
 
 #include "scenario/TextFormat.h"
+#include "ui/BurnInputControls.h"
 #include "ui/ContextHelp.h"
 #include "ui/ErrorForm.h"
 #include "ui/FUMIS4.h"
@@ -36,16 +37,6 @@ const std::array<const char*, 3> kCalcLabels
 const std::array<const char*, 4> kStandardLabels = { "TSP", "PM-10", "PM-2.5", "Local" };
 const std::array<const char*, 3> kPollutants = { "TSP", "PM-10", "PM-2.5" };
 
-// A white box when it takes input, the given grey when it does not.
-void SetInputBackground(QWidget& widget, const QColor& colour)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Base, colour);
-    palette.setColor(QPalette::Button, colour);
-    widget.setPalette(palette);
-}
-
-const QColor kEnabledInput(Qt::white);
 // A disabled box the user has just cleared Local for is a lighter grey than one filled so.
 const QColor kClearedInputBackground(200, 200, 200);
 
@@ -74,25 +65,16 @@ NumberEntry CheckLocalStandardValue(const QString& text)
     return entry;
 }
 
-GetInput::GetInput(ProgramContext& context, FUMIS4& frame, QWidget* parent)
-    : InputForm(parent)
-    , context_(context)
-    , record_(context.record)
-    , frame_(frame)
-    , leaveCheck_(new LeaveCheck(*this))
+GetInput::GetInput(ProgramContext& context, InputWindowHost host, QWidget* parent)
+    : InputForm(context, std::move(host),
+        { "GetInput", "General Input Info", 5184, 4476, kHelpWindow,
+            &ScenarioRecord::GetInputLoaded },
+        parent)
     , calcRadios_(new QButtonGroup(this))
     , locStd_(nullptr)
     , stdVal_(nullptr)
-    , next_(nullptr)
-    , run_(nullptr)
 {
-    setObjectName(QStringLiteral("GetInput"));
-    setWindowTitle(QStringLiteral("General Input Info"));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    ApplyWindowBackground(*this);
-    resize(TwipsToPixels(*this, 5184), TwipsToPixels(*this, 4476));
-    auto* help = new ContextHelp(context.help, this);
-    help->Attach(*this, kHelpWindow);
+    ContextHelp* help = help_;
 
     const QFont labelFont = ArialFont(9.6, false);
     QLabel* title = MakeLabel(*this, QStringLiteral("Title"), QStringLiteral("General Input Info"),
@@ -156,20 +138,11 @@ GetInput::GetInput(ProgramContext& context, FUMIS4& frame, QWidget* parent)
     help->Attach(*stdVal_, kHelpStandards);
     leaveCheck_->Watch(*stdVal_, [this] { return ValidateStandardValue(); });
 
-    next_ = new QPushButton(QStringLiteral("Next"), this);
-    next_->setObjectName(QStringLiteral("Next"));
-    next_->setFont(ArialFont(12, true));
-    next_->setDefault(true);
-    PlaceInTwips(*next_, 1440, 3720, 1200, 390);
-    help->Attach(*next_, kHelpNext);
-    connect(next_, &QPushButton::clicked, this, &GetInput::NextClicked);
-    run_ = new QPushButton(QStringLiteral("Run"), this);
-    run_->setObjectName(QStringLiteral("Run"));
-    run_->setFont(ArialFont(12, true));
-    PlaceInTwips(*run_, 3000, 3720, 1200, 390);
-    run_->setVisible(false); // until a run has been made
-    help->Attach(*run_, kHelpRun);
-    connect(run_, &QPushButton::clicked, this, &GetInput::RunClicked);
+    connect(AddNextButton(1440, 3720, 1200, 390, kHelpNext), &QPushButton::clicked, this,
+        &GetInput::NextClicked);
+    connect(AddRunButton(3000, 3720, 1200, 390, kHelpRun), &QPushButton::clicked, this,
+        &GetInput::RunClicked);
+    FitToControls();
 
     if (Fill()) {
         record_.GetInputLoaded = kTrue;
@@ -178,12 +151,11 @@ GetInput::GetInput(ProgramContext& context, FUMIS4& frame, QWidget* parent)
     }
 }
 
-GetInput::~GetInput()
+void GetInput::StoreOnUnload()
 {
     if (!fillFailed_) {
         Store(QStringLiteral("Error in GetInput.Form_Unload"));
     }
-    record_.GetInputLoaded = kFalse;
 }
 
 bool GetInput::Fill()
@@ -196,8 +168,7 @@ bool GetInput::Fill()
         }
     }
     if (type < 0) {
-        record_.HelpContextId = kHelpCalculationType;
-        ShowErrorBox(context_, QStringLiteral("Error loading GetInput"));
+        ShowMessage(kHelpCalculationType, QStringLiteral("Error loading GetInput"));
         record_.LoadFailed = kTrue;
         return false;
     }
@@ -220,7 +191,8 @@ void GetInput::UnloadAfterFailedFill()
 {
     fillFailed_ = true;
     HideWindow(*this);
-    // Unloaded once the caller (the frame loading or refreshing it) is done with it.
+    Unload();
+    // Deleted once the caller (the frame loading or refreshing it) is done with it.
     QTimer::singleShot(0, this, [this] {
         if (parentWidget() != nullptr) {
             parentWidget()->deleteLater();
@@ -240,16 +212,10 @@ bool GetInput::Refresh()
     return true;
 }
 
-void GetInput::SetRunButtonVisible(bool visible)
-{
-    run_->setVisible(visible);
-}
-
 void GetInput::SetLocalControlsEnabled(bool enabled, const QColor& disabledColour)
 {
     for (QWidget* control : { static_cast<QWidget*>(locStd_), static_cast<QWidget*>(stdVal_) }) {
-        control->setEnabled(enabled);
-        SetInputBackground(*control, enabled ? kEnabledInput : disabledColour);
+        SetInputEnabled(*control, enabled, disabledColour);
     }
 }
 
@@ -281,8 +247,7 @@ bool GetInput::ValidateStandardValue()
     }
     const NumberEntry entry = CheckLocalStandardValue(stdVal_->text());
     if (!entry.value) {
-        record_.HelpContextId = kHelpWindow;
-        ShowErrorBox(context_, entry.message);
+        ShowMessage(kHelpWindow, entry.message);
         return false;
     }
     record_.LocalStdValue = static_cast<float>(*entry.value);
@@ -325,21 +290,21 @@ void GetInput::NextClicked()
     if (type == "ClassicFumis") {
         for (const auto other :
             { InputWindow::New, InputWindow::TovakSite, InputWindow::TovakIgnition }) {
-            frame_.UnloadInputWindow(other);
+            host_.unload(other);
         }
     } else if (type == "NewFumis" || type == "Tovak") {
         if (type == "NewFumis") {
-            frame_.UnloadInputWindow(InputWindow::TovakSite);
-            frame_.UnloadInputWindow(InputWindow::TovakIgnition);
+            host_.unload(InputWindow::TovakSite);
+            host_.unload(InputWindow::TovakIgnition);
         }
-        frame_.UnloadInputWindow(InputWindow::Classic);
+        host_.unload(InputWindow::Classic);
         burnWindow = InputWindow::New; // the Tovak windows follow the new burn window
     } else {
         return;
     }
-    if (frame_.RefreshOrLoadInputWindow(burnWindow)) {
-        frame_.PlaceInputWindow(burnWindow, 0, 0);
-        frame_.ShowInputWindow(burnWindow);
+    if (host_.refreshOrLoad(burnWindow)) {
+        host_.place(burnWindow, 0, 0);
+        host_.show(burnWindow);
     }
 }
 
@@ -349,14 +314,7 @@ void GetInput::RunClicked()
         return;
     }
     Store(QStringLiteral("Error in GetInput_Next"));
-    RunFromWindow(*this, frame_);
-}
-
-void GetInput::keyPressEvent(QKeyEvent* event)
-{
-    if (!PressDefaultOnEnter(*event, *next_)) {
-        InputForm::keyPressEvent(event);
-    }
+    RunFromHere();
 }
 
 } // namespace fumis::ui

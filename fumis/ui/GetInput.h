@@ -19,9 +19,6 @@ class QRadioButton;
 
 namespace fumis::ui {
 
-class FUMIS4;
-class LeaveCheck;
-
 // The local standard value box's check: a number from 0 to 1000.
 NumberEntry CheckLocalStandardValue(const QString& text);
 
@@ -30,21 +27,17 @@ class GetInput final : public InputForm {
 public:
     // Loads the window: fills it from the record and sets its loaded flag. A calculation type
     // the window does not offer shows "Error loading GetInput", sets LoadFailed and unloads it.
-    GetInput(ProgramContext& context, FUMIS4& frame, QWidget* parent = nullptr);
-    // Unloads the window: stores it into the record and clears the loaded flag.
-    ~GetInput() override;
-    GetInput(const GetInput&) = delete;
-    GetInput& operator=(const GetInput&) = delete;
+    GetInput(ProgramContext& context, InputWindowHost host, QWidget* parent = nullptr);
 
     // RefreshCalcTypeForm: fills the window from the record and hides Run.
     bool Refresh() override;
-    void SetRunButtonVisible(bool visible) override;
 
     // The local standard value box's check, as leaving the box makes it; false when refused.
     bool ValidateStandardValue();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // The unload stores the window (with its own message for a missing type).
+    void StoreOnUnload() override;
 
 private:
     // Fills the controls from the record; false (after the message) for an unknown type.
@@ -57,17 +50,11 @@ private:
     void RunClicked();
     void UnloadAfterFailedFill();
 
-    ProgramContext& context_;
-    ScenarioRecord& record_;
-    FUMIS4& frame_;
-    LeaveCheck* leaveCheck_;
     QButtonGroup* calcRadios_;
     std::array<QRadioButton*, 3> calcRadio_ {};
     std::array<QCheckBox*, 4> check_ {};
     QComboBox* locStd_;
     QLineEdit* stdVal_;
-    QPushButton* next_;
-    QPushButton* run_;
     // A window whose fill failed is being unloaded: it has nothing to store.
     bool fillFailed_ = false;
 };

@@ -1,18 +1,269 @@
 #include "ui/InputForm.h"
 
+#include "ui/ContextHelp.h"
+#include "ui/ErrorForm.h"
+#include "ui/InputWindowSupport.h"
+#include "ui/Twips.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace fumis::ui {
 
-InputForm::~InputForm() = default;
+namespace {
+
+constexpr double kWindowPointSize = 8.25;
+constexpr const char* kNumberBoxProperty = "fumisNumberBox";
+
+// The room kept between the outermost controls and the window's edge.
+constexpr int kMarginTwips = 120;
+
+QFont ButtonFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(12);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+InputForm::InputForm(
+    ProgramContext& context, InputWindowHost host, const InputWindowLayout& layout, QWidget* parent)
+    : QWidget(parent)
+    , context_(context)
+    , record_(context.record)
+    , host_(std::move(host))
+    , help_(new ContextHelp(context.help, this))
+    , leaveCheck_(new LeaveCheck(*this))
+    , layout_(layout)
+{
+    setObjectName(QString::fromLatin1(layout.objectName));
+    setWindowTitle(QString::fromLatin1(layout.title));
+    ApplyWindowBackground(*this);
+    // The type the windows were laid out for: their twips places fit its widths.
+    QFont windowFont(QStringLiteral("Arial"));
+    windowFont.setPointSizeF(kWindowPointSize);
+    setFont(windowFont);
+    setFixedSize(TwipsToPixels(*this, layout.widthTwips), TwipsToPixels(*this, layout.heightTwips));
+    help_->Attach(*this, layout.helpContextId);
+    leaveCheck_->SetDefaultAction([this] {
+        for (QPushButton* button : { next_, run_ }) {
+            if (button != nullptr && button->isDefault() && button->isVisible()
+                && button->isEnabled()) {
+                button->click();
+                return;
+            }
+        }
+    });
+}
+
+InputForm::~InputForm()
+{
+    // A window deleted without its unload (the frame itself going) stores nothing.
+    record_.*layout_.loadedFlag = kFalse;
+}
+
+void InputForm::Unload()
+{
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    StoreOnUnload();
+    record_.*layout_.loadedFlag = kFalse;
+}
+
+void InputForm::SetRunButtonVisible(bool visible)
+{
+    if (run_ != nullptr) {
+        run_->setVisible(visible);
+    }
+}
+
+bool InputForm::RunButtonVisible() const
+{
+    return run_ != nullptr && !run_->isHidden();
+}
+
+QSize InputForm::sizeHint() const
+{
+    return size();
+}
+
+QSize InputForm::minimumSizeHint() const
+{
+    return size();
+}
+
+void InputForm::WidenControlsToTheirTexts()
+{
+    for (QWidget* control : findChildren<QWidget*>()) {
+        const int needed = WidthForText(*control);
+        if (needed > control->width()) {
+            control->resize(needed, control->height());
+        }
+    }
+}
+
+void InputForm::FitToControls()
+{
+    WidenControlsToTheirTexts();
+    QRect used;
+    for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow()) {
+            used = used.united(child->geometry());
+        }
+    }
+    const int margin = TwipsToPixels(*this, kMarginTwips);
+    const QSize needed(used.right() + 1 + margin, used.bottom() + 1 + margin);
+    setFixedSize(size().expandedTo(needed));
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        frame->resize(size());
+    }
+}
+
+QPushButton* InputForm::AddButton(
+    const char* caption, int left, int top, int width, int height, int helpContextId)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), this);
+    button->setObjectName(QString::fromLatin1(caption));
+    button->setFont(ButtonFont());
+    PlaceInTwips(*button, left, top, width, height);
+    help_->Attach(*button, helpContextId);
+    return button;
+}
+
+QPushButton* InputForm::AddNextButton(int left, int top, int width, int height, int helpContextId)
+{
+    next_ = AddButton("Next", left, top, width, height, helpContextId);
+    next_->setDefault(true);
+    return next_;
+}
+
+QPushButton* InputForm::AddRunButton(int left, int top, int width, int height, int helpContextId)
+{
+    run_ = AddButton("Run", left, top, width, height, helpContextId);
+    run_->setVisible(false); // until a run has been made
+    return run_;
+}
+
+void InputForm::ShowMessage(const QString& message)
+{
+    ShowMessage(layout_.helpContextId, message);
+}
+
+void InputForm::ShowMessage(int helpContextId, const QString& message)
+{
+    record_.HelpContextId = helpContextId;
+    ShowErrorBox(context_, message);
+}
+
+void InputForm::RunFromHere()
+{
+    RunFromWindow(*this, host_.run);
+}
 
 bool InputForm::event(QEvent* event)
 {
     if (event->type() == QEvent::ParentChange) {
         MakeBorderlessChild(*this);
     }
+    if (event->type() == QEvent::Show) {
+        // A refresh may have filled a list with longer items.
+        FitToControls();
+    }
     return QWidget::event(event);
+}
+
+void MarkAsNumberBox(QLineEdit& box)
+{
+    box.setProperty(kNumberBoxProperty, true);
+}
+
+int WidthForText(const QWidget& control)
+{
+    constexpr int kTextMargin = 6;
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (label->wordWrap() || label->text().isEmpty() || !label->pixmap().isNull()) {
+            return 0;
+        }
+        return label->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth()
+            + label->margin() * 2 + label->indent() + kTextMargin;
+    }
+    if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
+        const QFontMetrics metrics = list->fontMetrics();
+        int widest = metrics.horizontalAdvance(list->currentText());
+        for (int i = 0; i < list->count(); ++i) {
+            widest = std::max(widest, metrics.horizontalAdvance(list->itemText(i)));
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        return list->style()
+            ->sizeFromContents(
+                QStyle::CT_ComboBox, &option, QSize(widest + kTextMargin, list->height()), list)
+            .width();
+    }
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control)) {
+        // A number box shows any value a conversion gives: fifteen digits, a sign and a point.
+        QString longest = box->text();
+        if (box->property(kNumberBoxProperty).toBool()) {
+            const QString widestNumber = QStringLiteral("-0.000000000000000");
+            if (box->fontMetrics().horizontalAdvance(widestNumber)
+                > box->fontMetrics().horizontalAdvance(longest)) {
+                longest = widestNumber;
+            }
+        }
+        const QMargins margins = box->textMargins();
+        return box->fontMetrics().horizontalAdvance(longest) + margins.left() + margins.right()
+            + 2 * kTextMargin;
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        if (button->text().isEmpty()) {
+            return 0;
+        }
+        return button->sizeHint().width();
+    }
+    return 0;
+}
+
+void InputForm::keyPressEvent(QKeyEvent* event)
+{
+    for (QPushButton* button : { next_, run_ }) {
+        if (button != nullptr && button->isDefault() && PressDefaultOnEnter(*event, *button)) {
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+std::span<const InputWindow> MethodWindowsOf(const std::string& calcType)
+{
+    static constexpr InputWindow kClassic[] = { InputWindow::Classic };
+    static constexpr InputWindow kNew[] = { InputWindow::New };
+    static constexpr InputWindow kTovak[]
+        = { InputWindow::New, InputWindow::TovakSite, InputWindow::TovakIgnition };
+    if (calcType == "ClassicFumis") {
+        return kClassic;
+    }
+    if (calcType == "NewFumis") {
+        return kNew;
+    }
+    if (calcType == "Tovak") {
+        return kTovak;
+    }
+    return {};
 }
 
 void MakeBorderlessChild(QWidget& window)

@@ -11,27 +11,39 @@
 
 namespace fumis::ui {
 
+InputWindowHost InputWindowHostOf(FUMIS4& mainWindow)
+{
+    FUMIS4* frame = &mainWindow;
+    return InputWindowHost {
+        [frame](InputWindow kind) { frame->ShowNextInputWindow(kind); },
+        [frame](InputWindow kind) { return frame->RefreshOrLoadInputWindow(kind); },
+        [frame](InputWindow kind, int left, int top) { frame->PlaceInputWindow(kind, left, top); },
+        [frame](InputWindow kind) { frame->ShowInputWindow(kind); },
+        [frame](InputWindow kind) { frame->UnloadInputWindow(kind); },
+        [frame] { return frame->StartRun(); },
+    };
+}
+
+namespace {
+
+template <typename Form> InputFormFactory FactoryOf(FUMIS4& mainWindow)
+{
+    return [&mainWindow](
+               ProgramContext& shared) { return new Form(shared, InputWindowHostOf(mainWindow)); };
+}
+
+} // namespace
+
 void RegisterInputWindows(FUMIS4& mainWindow)
 {
-    mainWindow.RegisterInputWindow(InputWindow::CalculationType,
-        [&mainWindow](ProgramContext& shared) { return new GetInput(shared, mainWindow); });
-    mainWindow.RegisterInputWindow(InputWindow::Met,
-        [&mainWindow](ProgramContext& shared) { return new MetInputForm(shared, mainWindow); });
-    mainWindow.RegisterInputWindow(InputWindow::Receptor,
-        [&mainWindow](ProgramContext& shared) { return new RecInputForm(shared, mainWindow); });
-    mainWindow.RegisterInputWindow(InputWindow::Classic,
-        [&mainWindow](ProgramContext& shared) { return new ClassicInputForm(shared, mainWindow); });
-    mainWindow.RegisterInputWindow(InputWindow::New,
-        [&mainWindow](ProgramContext& shared) { return new NewInputForm(shared, mainWindow); });
-    const TovakFormActions tovakActions { [&mainWindow](InputWindow next) {
-                                             mainWindow.ShowNextInputWindow(next);
-                                         },
-        [&mainWindow] { return mainWindow.StartRun(); } };
-    mainWindow.RegisterInputWindow(InputWindow::TovakSite, [tovakActions](ProgramContext& shared) {
-        return new TovakInputForm(shared, tovakActions);
-    });
-    mainWindow.RegisterInputWindow(InputWindow::TovakIgnition,
-        [tovakActions](ProgramContext& shared) { return new TovakContForm(shared, tovakActions); });
+    mainWindow.RegisterInputWindow(InputWindow::CalculationType, FactoryOf<GetInput>(mainWindow));
+    mainWindow.RegisterInputWindow(InputWindow::Classic, FactoryOf<ClassicInputForm>(mainWindow));
+    mainWindow.RegisterInputWindow(InputWindow::New, FactoryOf<NewInputForm>(mainWindow));
+    mainWindow.RegisterInputWindow(InputWindow::TovakSite, FactoryOf<TovakInputForm>(mainWindow));
+    mainWindow.RegisterInputWindow(
+        InputWindow::TovakIgnition, FactoryOf<TovakContForm>(mainWindow));
+    mainWindow.RegisterInputWindow(InputWindow::Met, FactoryOf<MetInputForm>(mainWindow));
+    mainWindow.RegisterInputWindow(InputWindow::Receptor, FactoryOf<RecInputForm>(mainWindow));
 }
 
 } // namespace fumis::ui

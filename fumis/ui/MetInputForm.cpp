@@ -86,29 +86,20 @@ void SelectPosition(QComboBox& list, int position)
 
 } // namespace
 
-MetInputForm::MetInputForm(ProgramContext& context, FUMIS4& frame, QWidget* parent)
-    : InputForm(parent)
-    , context_(context)
-    , record_(context.record)
-    , frame_(frame)
-    , leaveCheck_(new LeaveCheck(*this))
+MetInputForm::MetInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
+    : InputForm(context, std::move(host),
+        { "MetInputForm", "FUMIS Met Input", 6996, 4884, kHelpWindow,
+            &ScenarioRecord::MetFormLoaded },
+        parent)
     , wsUnits_(new QComboBox(this))
     , mixh_(new QLineEdit(QStringLiteral("1500"), this))
     , mixhUnits_(new QComboBox(this))
     , metlim_(new QComboBox(this))
-    , next_(new QPushButton(QStringLiteral("Next"), this))
-    , run_(new QPushButton(QStringLiteral("Run"), this))
 {
-    setObjectName(QStringLiteral("MetInputForm"));
-    setWindowTitle(QStringLiteral("FUMIS Met Input"));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    ApplyWindowBackground(*this);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
-    resize(TwipsToPixels(*this, 6996), TwipsToPixels(*this, 4884));
-    auto* help = new ContextHelp(context.help, this);
-    help->Attach(*this, kHelpWindow);
+    ContextHelp* help = help_;
 
     QFont titleFont = bold;
     titleFont.setPointSizeF(18);
@@ -155,6 +146,7 @@ MetInputForm::MetInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
         PlaceInTwips(*box, speedPlaces.at(i).first, RowTop(speedPlaces.at(i).second), kColumnWidth,
             kRowHeight);
         SelectAllOnFocus(*box);
+        MarkAsNumberBox(*box);
         wndspd_.at(i) = box;
         leaveCheck_->Watch(*box, [this, i] { return ValidateSpeed(i); });
     }
@@ -188,6 +180,7 @@ MetInputForm::MetInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
     mixh_->setAlignment(Qt::AlignRight);
     PlaceInTwips(*mixh_, kMinimumColumn, RowTop(5), kColumnWidth, kRowHeight);
     SelectAllOnFocus(*mixh_);
+    MarkAsNumberBox(*mixh_);
     leaveCheck_->Watch(*mixh_, [this] { return ValidateMixingHeight(); });
     mixhUnits_->setObjectName(QStringLiteral("MixhUnits"));
     for (const std::string_view unit : kMixingHeightUnits) {
@@ -200,14 +193,9 @@ MetInputForm::MetInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
         { QStringLiteral("Only Valid Combinations"), QStringLiteral("Use All Prescribed Met") });
     PlaceInTwips(*metlim_, kMinimumColumn, RowTop(6), 3075, kRowHeight);
 
-    next_->setObjectName(QStringLiteral("Next"));
-    next_->setDefault(true);
-    PlaceInTwips(*next_, kMinimumColumn, 4080, 1200, 390);
-    help->Attach(*next_, kHelpNext);
-    run_->setObjectName(QStringLiteral("Run"));
-    PlaceInTwips(*run_, kMaximumColumn, 4080, 1200, 390);
-    run_->setVisible(false);
-    help->Attach(*run_, kHelpRun);
+    AddNextButton(kMinimumColumn, 4080, 1200, 390, kHelpNext);
+    AddRunButton(kMaximumColumn, 4080, 1200, 390, kHelpRun);
+    FitToControls();
 
     connect(stability_[0], &QComboBox::currentIndexChanged, this,
         [this] { StabilityClassSelected(0); });
@@ -225,10 +213,9 @@ MetInputForm::MetInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
     record_.MetFormLoaded = kTrue;
 }
 
-MetInputForm::~MetInputForm()
+void MetInputForm::StoreOnUnload()
 {
     Store(false);
-    record_.MetFormLoaded = kFalse;
 }
 
 void MetInputForm::Fill()
@@ -286,20 +273,9 @@ bool MetInputForm::Refresh()
     return true;
 }
 
-void MetInputForm::SetRunButtonVisible(bool visible)
-{
-    run_->setVisible(visible);
-}
-
 bool MetInputForm::ValidateControl(QWidget& control)
 {
     return leaveCheck_->Check(control);
-}
-
-void MetInputForm::ShowMessage(const QString& message)
-{
-    record_.HelpContextId = kHelpWindow;
-    ShowErrorBox(context_, message);
 }
 
 bool MetInputForm::ValidateSpeed(std::size_t box)
@@ -480,8 +456,8 @@ void MetInputForm::NextClicked()
         return;
     }
     HideWindow(*this);
-    frame_.ShowInputWindow(InputWindow::Receptor);
-    frame_.PlaceInputWindow(InputWindow::Receptor, 0, 0);
+    host_.show(InputWindow::Receptor);
+    host_.place(InputWindow::Receptor, 0, 0);
 }
 
 void MetInputForm::RunClicked()
@@ -489,14 +465,7 @@ void MetInputForm::RunClicked()
     if (!leaveCheck_->CheckAll() || !Store(true)) {
         return;
     }
-    RunFromWindow(*this, frame_);
-}
-
-void MetInputForm::keyPressEvent(QKeyEvent* event)
-{
-    if (!PressDefaultOnEnter(*event, *next_)) {
-        InputForm::keyPressEvent(event);
-    }
+    RunFromHere();
 }
 
 } // namespace fumis::ui

@@ -16,30 +16,22 @@ class QPushButton;
 
 namespace fumis::ui {
 
-class FUMIS4;
-class LeaveCheck;
-
 class MetInputForm final : public InputForm {
     Q_OBJECT
 public:
     // Loads the window: fills it from the record and sets its loaded flag.
-    MetInputForm(ProgramContext& context, FUMIS4& frame, QWidget* parent = nullptr);
-    // Unloads the window: stores every control into the record (without the range checks)
-    // and clears the loaded flag.
-    ~MetInputForm() override;
-    MetInputForm(const MetInputForm&) = delete;
-    MetInputForm& operator=(const MetInputForm&) = delete;
+    MetInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent = nullptr);
 
     // RefreshMetForm: fills the window from the record and shows Run.
     bool Refresh() override;
-    void SetRunButtonVisible(bool visible) override;
 
     // The check leaving a speed, direction or mixing-height box makes; false when refused
     // (its message shown). Other controls pass.
     bool ValidateControl(QWidget& control);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // The unload stores every control into the record, without the range checks.
+    void StoreOnUnload() override;
 
 private:
     void Fill();
@@ -58,12 +50,7 @@ private:
     void MixingHeightUnitsSelected();
     void NextClicked();
     void RunClicked();
-    void ShowMessage(const QString& message);
 
-    ProgramContext& context_;
-    ScenarioRecord& record_;
-    FUMIS4& frame_;
-    LeaveCheck* leaveCheck_;
     std::array<QLineEdit*, 3> wndspd_ {};
     QComboBox* wsUnits_;
     std::array<QComboBox*, 2> wnddir_ {};
@@ -71,8 +58,6 @@ private:
     QLineEdit* mixh_;
     QComboBox* mixhUnits_;
     QComboBox* metlim_;
-    QPushButton* next_;
-    QPushButton* run_;
     bool filling_ = false;
 };
 

@@ -33,6 +33,11 @@ std::optional<QString> RunFileDialog(
         mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilters(request.filters);
     dialog.selectNameFilter(request.selectedFilter);
+    // "FUMIS files (*.lst)": a name typed without an extension is given ".lst".
+    const qsizetype star = request.selectedFilter.indexOf(QStringLiteral("*."));
+    if (star >= 0 && mode == QFileDialog::AcceptSave) {
+        dialog.setDefaultSuffix(request.selectedFilter.mid(star + 2).chopped(1));
+    }
     if (!request.presetPath.isEmpty()) {
         dialog.selectFile(request.presetPath);
     }
@@ -57,8 +62,9 @@ Answer DialogInteractions::AskYesNo(QWidget* parent, const QString& question)
 
 Answer DialogInteractions::AskYesNoCancel(QWidget* parent, const QString& question)
 {
+    // No is the default: Enter pressed out of habit never accepts the unusual answer.
     return ToAnswer(QMessageBox::question(parent, kQuestionCaption, question,
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes));
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No));
 }
 
 std::optional<QString> DialogInteractions::ChooseFileToOpen(

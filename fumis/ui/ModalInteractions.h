@@ -31,6 +31,8 @@ public:
     // Shows one of the program's own modal windows (error box, About box) until it closes.
     virtual void ExecModal(QDialog& dialog) = 0;
     virtual Answer AskYesNo(QWidget* parent, const QString& question) = 0;
+    // A question whose unusual answer is Yes (a year of the first century): No is the default
+    // button.
     virtual Answer AskYesNoCancel(QWidget* parent, const QString& question) = 0;
     // The chosen full path, or nothing when the user cancels.
     virtual std::optional<QString> ChooseFileToOpen(QWidget* parent, const FileDialogRequest&) = 0;

@@ -100,23 +100,19 @@ constexpr std::string_view kDefaultLoadingMask = "#######0.000";
 
 } // namespace
 
-NewInputForm::NewInputForm(ProgramContext& context, FUMIS4& frame, QWidget* parent)
-    : InputForm(parent)
-    , context_(context)
-    , record_(context.record)
-    , frame_(frame)
+NewInputForm::NewInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
+    : InputForm(context, std::move(host),
+        { "NewInputForm", "New FUMIS Input", kWidth, kHeight, kHelpNewInputForm,
+            &ScenarioRecord::NewFormLoaded },
+        parent)
 {
-    setObjectName(QStringLiteral("NewInputForm"));
-    setWindowTitle(QStringLiteral("New FUMIS Input"));
-    ApplyWindowBackground(*this);
-    QFont small = font();
-    small.setBold(true);
-    small.setPointSizeF(small.pointSizeF() * 0.9);
-    setFont(small);
-    setFixedSize(TwipsToPixels(*this, kWidth), TwipsToPixels(*this, kHeight));
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
     CreateControls();
     AttachContextHelp();
     WatchControls();
+    FitToControls();
 
     FillFromRecord();
     UnloadOtherWindows();
@@ -126,18 +122,16 @@ NewInputForm::NewInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
 
 NewInputForm::~NewInputForm()
 {
-    StoreIntoRecord(true);
     // The controls go before the rest of the window, so that nothing they signal on their way
     // out reaches a window that is half gone.
-    delete validation_;
-    validation_ = nullptr;
+    delete leaveCheck_;
+    leaveCheck_ = nullptr;
     qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
-    record_.NewFormLoaded = kFalse;
 }
 
-QSize NewInputForm::sizeHint() const
+void NewInputForm::StoreOnUnload()
 {
-    return size();
+    StoreIntoRecord(true);
 }
 
 void NewInputForm::CreateControls()
@@ -227,14 +221,8 @@ void NewInputForm::CreateControls()
     nameLabels_[kPileCountLabel]->setVisible(false);
     numPiles_->setVisible(false);
 
-    next_ = new QPushButton(QStringLiteral("Next"), this);
-    next_->setObjectName(QStringLiteral("Next"));
-    next_->setDefault(true);
-    run_ = new QPushButton(QStringLiteral("Run"), this);
-    run_->setObjectName(QStringLiteral("Run"));
-    run_->setVisible(false);
-    PlaceInTwips(*next_, 3300, 4620, 1400, 380);
-    PlaceInTwips(*run_, 5000, 4620, 1400, 380);
+    AddNextButton(3300, 4620, 1400, 380, 241);
+    AddRunButton(5000, 4620, 1400, 380, 90);
     connect(next_, &QPushButton::clicked, this, &NewInputForm::NextClicked);
     connect(run_, &QPushButton::clicked, this, &NewInputForm::RunClicked);
 
@@ -299,8 +287,7 @@ void NewInputForm::CreateLoadingRows()
 
 void NewInputForm::AttachContextHelp()
 {
-    ContextHelp& help = frame_.Help();
-    help.Attach(*this, kHelpNewInputForm);
+    ContextHelp& help = *help_;
     help.Attach(*title_, kHelpNewInputForm);
     for (std::size_t i = 0; i < nameLabels_.size(); ++i) {
         help.Attach(*nameLabels_[i], kLabels[i].help);
@@ -308,22 +295,19 @@ void NewInputForm::AttachContextHelp()
     help.Attach(*label1_, 103);
     help.Attach(*label2_, 103);
     help.Attach(*defMod_, 213);
-    help.Attach(*next_, 241);
-    help.Attach(*run_, 90);
 }
 
 void NewInputForm::WatchControls()
 {
-    validation_ = new LeaveCheck(*this);
-    validation_->Watch(
+    leaveCheck_->Watch(
         *nameText_, [this] { return CheckBurnName(context_, kHelpNewInputForm, *nameText_); });
-    validation_->Watch(*mon_, [this] { return date_->CheckMonth(); });
-    validation_->Watch(*day_, [this] { return date_->CheckDay(); });
-    validation_->Watch(*year_, [this] { return date_->CheckYear(); });
+    leaveCheck_->Watch(*mon_, [this] { return date_->CheckMonth(); });
+    leaveCheck_->Watch(*day_, [this] { return date_->CheckDay(); });
+    leaveCheck_->Watch(*year_, [this] { return date_->CheckYear(); });
     CapitaliseTyping(*mon_);
 
     for (std::size_t i = 0; i < loadings_.size(); ++i) {
-        validation_->Watch(*loadings_[i].box, [this, i] {
+        leaveCheck_->Watch(*loadings_[i].box, [this, i] {
             const LoadingRow& row = loadings_[i];
             const LoadingRowLayout& layout = kLoadingRows[i];
             if (!CheckNumberBox(context_, kHelpNewInputForm, *row.box,
@@ -335,7 +319,7 @@ void NewInputForm::WatchControls()
         });
         SelectAllOnFocus(*loadings_[i].box);
     }
-    validation_->Watch(*duration_, [this] {
+    leaveCheck_->Watch(*duration_, [this] {
         if (!CheckNumberBox(
                 context_, kHelpNewInputForm, *duration_, QStringLiteral("Burn Duration"))) {
             return false;
@@ -343,14 +327,14 @@ void NewInputForm::WatchControls()
         StoreDuration();
         return true;
     });
-    validation_->Watch(*area_, [this] {
+    leaveCheck_->Watch(*area_, [this] {
         if (!CheckNumberBox(context_, kHelpNewInputForm, *area_, QStringLiteral("Burn Area"))) {
             return false;
         }
         StoreAreaOrVolume();
         return true;
     });
-    validation_->Watch(*numPiles_, [this] {
+    leaveCheck_->Watch(*numPiles_, [this] {
         const std::optional<std::int16_t> count
             = CheckPileCount(context_, kHelpNewInputForm, *numPiles_);
         if (count) {
@@ -361,12 +345,11 @@ void NewInputForm::WatchControls()
     for (QLineEdit* box : { nameText_, year_, duration_, area_, numPiles_ }) {
         SelectAllOnFocus(*box);
     }
-    validation_->SetDefaultAction([this] { next_->click(); });
 }
 
 bool NewInputForm::LeaveControl(QWidget& control)
 {
-    return validation_->Check(control);
+    return leaveCheck_->Check(control);
 }
 
 // ---- Filling ----------------------------------------------------------------------------------
@@ -422,10 +405,10 @@ bool NewInputForm::Refresh()
 
 void NewInputForm::UnloadOtherWindows()
 {
-    frame_.UnloadInputWindow(InputWindow::Classic);
+    host_.unload(InputWindow::Classic);
     if (record_.CalcType != "Tovak") {
-        frame_.UnloadInputWindow(InputWindow::TovakSite);
-        frame_.UnloadInputWindow(InputWindow::TovakIgnition);
+        host_.unload(InputWindow::TovakSite);
+        host_.unload(InputWindow::TovakIgnition);
     }
 }
 
@@ -446,11 +429,6 @@ void NewInputForm::SetCalculationTypeEnabling(bool bothWays)
             SetInputEnabled(*stump.list, true);
         }
     }
-}
-
-void NewInputForm::SetRunButtonVisible(bool visible)
-{
-    run_->setVisible(visible);
 }
 
 // ---- Burn type --------------------------------------------------------------------------------
@@ -579,23 +557,23 @@ void NewInputForm::StoreIntoRecord(bool unloading)
 
 void NewInputForm::NextClicked()
 {
-    if (!validation_->CheckFocusedControl()) {
+    if (!leaveCheck_->CheckFocusedControl()) {
         return;
     }
     StoreIntoRecord(false);
     HideWindow(*this);
     const InputWindow following
         = record_.CalcType == "Tovak" ? InputWindow::TovakSite : InputWindow::Met;
-    frame_.ShowNextInputWindow(following);
+    host_.showNext(following);
 }
 
 void NewInputForm::RunClicked()
 {
-    if (!validation_->CheckFocusedControl()) {
+    if (!leaveCheck_->CheckFocusedControl()) {
         return;
     }
     StoreIntoRecord(false);
-    RunFromWindow(*this, frame_);
+    RunFromHere();
 }
 
 } // namespace fumis::ui

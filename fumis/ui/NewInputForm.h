@@ -20,8 +20,6 @@ class QPushButton;
 namespace fumis::ui {
 
 class BurnDateEntry;
-class LeaveCheck;
-class FUMIS4;
 class UnitList;
 
 inline constexpr int kHelpNewInputForm = 101;
@@ -32,14 +30,12 @@ public:
     // The window's load: filled from the record; the classic window (and, unless the
     // calculation type is "Tovak", the production-model windows) are unloaded; NewFormLoaded
     // is set.
-    NewInputForm(ProgramContext& context, FUMIS4& frame, QWidget* parent = nullptr);
-    // The window's unload: every control is stored; NewFormLoaded is cleared.
+    NewInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent = nullptr);
     ~NewInputForm() override;
     NewInputForm(const NewInputForm&) = delete;
     NewInputForm& operator=(const NewInputForm&) = delete;
 
     bool Refresh() override;
-    void SetRunButtonVisible(bool visible) override;
 
     // The buttons, as clicking them does.
     void NextClicked();
@@ -49,7 +45,9 @@ public:
     // The check made when a control is left.
     bool LeaveControl(QWidget& control);
 
-    QSize sizeHint() const override;
+protected:
+    // The window's unload: every control is stored.
+    void StoreOnUnload() override;
 
 private:
     // One loading-type row: a size class, the stumps or the duff.
@@ -80,9 +78,6 @@ private:
     void StoreDuration();
     void StorePileCount();
 
-    ProgramContext& context_;
-    ScenarioRecord& record_;
-    FUMIS4& frame_;
     bool piledLayout_ = false;
 
     QLabel* title_ = nullptr;
@@ -102,10 +97,7 @@ private:
     QLineEdit* area_ = nullptr;
     QComboBox* areaUnits_ = nullptr;
     QLineEdit* numPiles_ = nullptr;
-    QPushButton* next_ = nullptr;
-    QPushButton* run_ = nullptr;
 
-    LeaveCheck* validation_ = nullptr;
     std::unique_ptr<BurnDateEntry> date_;
     std::unique_ptr<UnitList> durationList_;
     std::unique_ptr<UnitList> areaList_;

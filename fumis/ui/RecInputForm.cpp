@@ -48,28 +48,22 @@ int SelectedNumber(const std::string& text)
 
 } // namespace
 
-RecInputForm::RecInputForm(ProgramContext& context, FUMIS4& frame, QWidget* parent)
-    : InputForm(parent)
-    , context_(context)
-    , record_(context.record)
-    , frame_(frame)
-    , leaveCheck_(new LeaveCheck(*this))
+RecInputForm::RecInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
+    : InputForm(context, std::move(host),
+        { "RecInputForm", "FUMIS Receptor Input", 6936, 4464, kHelpWindow,
+            &ScenarioRecord::RecFormLoaded },
+        parent)
     , recNameList_(new QComboBox(this))
     , dist_(new QLineEdit(QStringLiteral("5.0"), this))
     , distUnits_(new QComboBox(this))
     , direc_(new QComboBox(this))
-    , run_(new QPushButton(QStringLiteral("Run"), this))
 {
-    setObjectName(QStringLiteral("RecInputForm"));
-    setWindowTitle(QStringLiteral("FUMIS Receptor Input"));
-    setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    ApplyWindowBackground(*this);
+    // The receptor window's Run is always shown: it is the end of the input.
+    run_ = new QPushButton(this);
     QFont bold = font();
     bold.setBold(true);
     setFont(bold);
-    resize(TwipsToPixels(*this, 6936), TwipsToPixels(*this, 4464));
-    auto* help = new ContextHelp(context.help, this);
-    help->Attach(*this, kHelpWindow);
+    ContextHelp* help = help_;
 
     QFont titleFont = bold;
     titleFont.setPointSizeF(18);
@@ -156,19 +150,19 @@ RecInputForm::RecInputForm(ProgramContext& context, FUMIS4& frame, QWidget* pare
         connect(button.button, &QPushButton::clicked, this, button.clicked);
     }
     run_->setDefault(true);
+    FitToControls();
 
     Fill();
     record_.RecFormLoaded = kTrue;
 }
 
-RecInputForm::~RecInputForm()
+void RecInputForm::StoreOnUnload()
 {
     const int listed = std::min<int>(record_.ReceptorCount, recNameList_->count());
     for (int i = 0; i < listed; ++i) {
         record_.ReceptorName[static_cast<std::size_t>(i) + 1]
             = recNameList_->itemText(i).toStdString();
     }
-    record_.RecFormLoaded = kFalse;
 }
 
 void RecInputForm::Fill()
@@ -229,26 +223,15 @@ bool RecInputForm::Refresh()
     return true;
 }
 
-void RecInputForm::SetRunButtonVisible(bool visible)
-{
-    run_->setVisible(visible);
-}
-
 bool RecInputForm::ValidateControl(QWidget& control)
 {
     return leaveCheck_->Check(control);
 }
 
-void RecInputForm::ShowMessage(const QString& message, int helpContextId)
-{
-    record_.HelpContextId = helpContextId;
-    ShowErrorBox(context_, message);
-}
-
 bool RecInputForm::ValidateName()
 {
     if (recNameList_->currentText().size() > kLongestName) {
-        ShowMessage(QStringLiteral("Receptor name can only be 10 characters"), kHelpWindow);
+        ShowMessage(QStringLiteral("Receptor name can only be 10 characters"));
         return false;
     }
     // A name picked from the list makes its receptor current; one already current keeps the
@@ -264,7 +247,7 @@ bool RecInputForm::ValidateDistance()
 {
     const NumberEntry entry = CheckNumberEntry(dist_->text(), QStringLiteral("Receptor Distance"));
     if (!entry.value) {
-        ShowMessage(entry.message, kHelpWindow);
+        ShowMessage(entry.message);
         return false;
     }
     return true;
@@ -274,8 +257,7 @@ bool RecInputForm::ValidateDirection()
 {
     const int position = CompassPointPosition(direc_->currentText().toUpper());
     if (position < 0) {
-        ShowMessage(QStringLiteral("Select from list or type a valid fire to receptor direction"),
-            kHelpWindow);
+        ShowMessage(QStringLiteral("Select from list or type a valid fire to receptor direction"));
         return false;
     }
     direc_->setCurrentIndex(position);
@@ -290,7 +272,7 @@ void RecInputForm::DistanceUnitsSelected()
     }
     const std::string chosen = distUnits_->currentText().toStdString();
     if (!ConvertDistance(1.0, record_.PrevReceptorDistanceUnits, chosen)) {
-        ShowMessage(QStringLiteral("Illegal part of DistUnits_Click"), kHelpWindow);
+        ShowMessage(QStringLiteral("Illegal part of DistUnits_Click"));
     } else if (const NumberEntry entry = CheckNumberEntry(dist_->text(), QString(), true);
                entry.value) {
         dist_->setText(QString::fromStdString(FormatGeneral(
@@ -311,8 +293,7 @@ void RecInputForm::StoreBoxesInto(int number)
 void RecInputForm::AddClicked()
 {
     if (record_.ReceptorCount >= kMaxReceptors) {
-        ShowMessage(
-            QStringLiteral("You have already entered the maximum of 10 receptors."), kHelpWindow);
+        ShowMessage(QStringLiteral("You have already entered the maximum of 10 receptors."));
         return;
     }
     if (!leaveCheck_->CheckAll()) {
@@ -333,9 +314,9 @@ void RecInputForm::ChangeClicked()
 {
     const int number = SelectedNumber(record_.SelectedReceptorIndex);
     if (number < 1 || number > record_.ReceptorCount) {
-        ShowMessage(QStringLiteral("You must add a new receptor or select an old receptor name to "
-                                   "change it."),
-            kHelpChange);
+        ShowMessage(kHelpChange,
+            QStringLiteral("You must add a new receptor or select an old receptor name to "
+                           "change it."));
         return;
     }
     if (!leaveCheck_->CheckAll()) {
@@ -350,13 +331,13 @@ void RecInputForm::ChangeClicked()
 void RecInputForm::RemoveClicked()
 {
     if (record_.ReceptorCount <= 0) {
-        ShowMessage(QStringLiteral("You have already removed all the receptors."), kHelpWindow);
+        ShowMessage(QStringLiteral("You have already removed all the receptors."));
         return;
     }
     if (pickedPosition_ < 0 || pickedPosition_ >= record_.ReceptorCount) {
-        ShowMessage(QStringLiteral("Pick the name of the receptor to remove from the list of "
-                                   "receptor names."),
-            kHelpRemove);
+        ShowMessage(kHelpRemove,
+            QStringLiteral("Pick the name of the receptor to remove from the list of "
+                           "receptor names."));
         return;
     }
     const int removed = pickedPosition_ + 1;
@@ -390,23 +371,16 @@ void RecInputForm::NoneClicked()
     recNameList_->clear();
     pickedPosition_ = -1;
     record_.SelectedReceptorIndex = "-1";
-    RunFromWindow(*this, frame_);
+    RunFromHere();
 }
 
 void RecInputForm::RunClicked()
 {
     if (recNameList_->count() != record_.ReceptorCount) {
-        ShowMessage(QStringLiteral("Error saving number of recptors"), kHelpWindow);
+        ShowMessage(QStringLiteral("Error saving number of recptors"));
         return;
     }
-    RunFromWindow(*this, frame_);
-}
-
-void RecInputForm::keyPressEvent(QKeyEvent* event)
-{
-    if (!PressDefaultOnEnter(*event, *run_)) {
-        InputForm::keyPressEvent(event);
-    }
+    RunFromHere();
 }
 
 } // namespace fumis::ui

@@ -13,22 +13,14 @@ class QPushButton;
 
 namespace fumis::ui {
 
-class FUMIS4;
-class LeaveCheck;
-
 class RecInputForm final : public InputForm {
     Q_OBJECT
 public:
     // Loads the window: fills it from the record and sets its loaded flag.
-    RecInputForm(ProgramContext& context, FUMIS4& frame, QWidget* parent = nullptr);
-    // Unloads the window: the receptor names are taken from the name list; clears the flag.
-    ~RecInputForm() override;
-    RecInputForm(const RecInputForm&) = delete;
-    RecInputForm& operator=(const RecInputForm&) = delete;
+    RecInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent = nullptr);
 
     // RefreshReceptorForm: fills the window from the record.
     bool Refresh() override;
-    void SetRunButtonVisible(bool visible) override;
 
     // The check leaving the name, distance or direction box makes; false when refused (its
     // message shown). Other controls pass.
@@ -38,7 +30,8 @@ public:
     void PickReceptor(int position);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // The unload takes the receptor names from the name list.
+    void StoreOnUnload() override;
 
 private:
     void Fill();
@@ -52,19 +45,13 @@ private:
     void RemoveClicked();
     void NoneClicked();
     void RunClicked();
-    void ShowMessage(const QString& message, int helpContextId);
     // The receptor values the boxes hold, into entry `number` (1-based).
     void StoreBoxesInto(int number);
 
-    ProgramContext& context_;
-    ScenarioRecord& record_;
-    FUMIS4& frame_;
-    LeaveCheck* leaveCheck_;
     QComboBox* recNameList_;
     QLineEdit* dist_;
     QComboBox* distUnits_;
     QComboBox* direc_;
-    QPushButton* run_;
     // The name-list position picked (or selected by the window), -1 when the name box holds
     // typed text.
     int pickedPosition_ = -1;

@@ -2,6 +2,9 @@
 
 #include "ui/ReportWindow.h"
 
+#include <algorithm>
+
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 
@@ -15,12 +18,10 @@ const QString kReportIndent = QStringLiteral("    ");
 
 class PainterLineSink final : public PrintedLineSink {
 public:
-    explicit PainterLineSink(QPrinter& printer)
+    PainterLineSink(QPrinter& printer, const QFont& font)
         : printer_(printer)
         , painter_(&printer)
     {
-        QFont font = ReportWindow::ReportFont();
-        font.setPointSize(12);
         painter_.setFont(font);
         // Six lines to the inch: 60 lines fill ten inches of any common paper.
         linePitch_ = printer.resolution() / 6.0;
@@ -101,9 +102,40 @@ void PrintReport(const QString& reportText, PrintedLineSink& sink)
     sink.EndDocument();
 }
 
+double PrintedPointSize(double longestLineWidth, double printableWidth)
+{
+    if (longestLineWidth <= printableWidth || longestLineWidth <= 0.0) {
+        return kPrintedPointSize;
+    }
+    return kPrintedPointSize * printableWidth / longestLineWidth;
+}
+
+QFont PrintedReportFont(const QString& reportText, QPaintDevice& device, double printableWidth)
+{
+    const QStringList lines = ReportLinesForPrinting(reportText);
+    const auto widestLine = [&lines, &device](const QFont& font) {
+        const QFontMetricsF metrics(font, &device);
+        double widest = 0.0;
+        for (const QString& line : lines) {
+            widest = std::max(widest, metrics.horizontalAdvance(kReportIndent + ExpandTabs(line)));
+        }
+        return widest;
+    };
+    QFont font = ReportWindow::ReportFont();
+    font.setPointSizeF(kPrintedPointSize);
+    font.setPointSizeF(PrintedPointSize(widestLine(font), printableWidth));
+    // Glyph widths do not scale exactly with the size: step down until every line fits.
+    while (font.pointSizeF() > 1.0 && widestLine(font) > printableWidth) {
+        font.setPointSizeF(font.pointSizeF() * 0.98);
+    }
+    return font;
+}
+
 void PrintReportOnPrinter(const QString& reportText, QPrinter& printer)
 {
-    PainterLineSink sink(printer);
+    const double printableWidth
+        = printer.pageLayout().paintRectPixels(printer.resolution()).width();
+    PainterLineSink sink(printer, PrintedReportFont(reportText, printer, printableWidth));
     PrintReport(reportText, sink);
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFont;
+class QPaintDevice;
 class QPrinter;
 
 namespace fumis::ui {
@@ -33,7 +35,19 @@ QString ExpandTabs(const QString& line);
 
 void PrintReport(const QString& reportText, PrintedLineSink& sink);
 
-// Draws the report on the printer in "Courier New" 12 at six lines to the inch.
+inline constexpr double kPrintedPointSize = 12.0;
+
+// The printed font's size: 12 points, or smaller in proportion when the longest printed line
+// (measured at 12 points) is wider than the printable width, so that every column is on the
+// page.
+double PrintedPointSize(double longestLineWidth, double printableWidth);
+
+// The report font for printing this report on the device: "Courier New" (or the system's
+// fixed-pitch font) at PrintedPointSize, so the longest printed line fits `printableWidth`
+// (in the device's pixels).
+QFont PrintedReportFont(const QString& reportText, QPaintDevice& device, double printableWidth);
+
+// Draws the report on the printer in that font at six lines to the inch.
 void PrintReportOnPrinter(const QString& reportText, QPrinter& printer);
 
 } // namespace fumis::ui

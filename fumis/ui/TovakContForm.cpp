@@ -72,26 +72,23 @@ void ShowClockText(QComboBox& list, const std::string& text)
 
 } // namespace
 
-TovakContForm::TovakContForm(ProgramContext& context, TovakFormActions actions, QWidget* parent)
-    : InputForm(parent)
-    , context_(context)
-    , record_(context.record)
-    , actions_(std::move(actions))
+TovakContForm::TovakContForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
+    : InputForm(context, std::move(host),
+        { "TovakContForm", "Tovak Input Continued", 6972, 4524, kTovakContHelp,
+            &ScenarioRecord::TovakContFormLoaded },
+        parent)
 {
-    setObjectName(QStringLiteral("TovakContForm"));
-    setWindowTitle(QStringLiteral("Tovak Input Continued"));
-    QFont arialBold(QStringLiteral("Arial"));
-    arialBold.setBold(true);
-    setFont(arialBold);
-    ApplyWindowBackground(*this);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
     BuildLayout();
+    FitToControls();
     Fill();
     record_.TovakContFormLoaded = kTrue;
 }
 
-TovakContForm::~TovakContForm()
+void TovakContForm::StoreOnUnload()
 {
-    // Unload: the ignition time as shown (when it is one) and the number of listed periods.
     if (const auto hour = IgnitionClockValue(hour_->currentText().toStdString(), 23)) {
         record_.IgnitionHour = TwoDigitClockText(*hour);
     }
@@ -99,14 +96,11 @@ TovakContForm::~TovakContForm()
         record_.IgnitionMinute = TwoDigitClockText(*minute);
     }
     record_.IgnitionPeriodCount = static_cast<std::int16_t>(periods_->count());
-    record_.TovakContFormLoaded = kFalse;
 }
 
 void TovakContForm::BuildLayout()
 {
-    setFixedSize(TwipsToPixels(*this, 6972), TwipsToPixels(*this, 4524));
-    auto* help = new ContextHelp(context_.help, this);
-    help->Attach(*this, kTovakContHelp);
+    ContextHelp* help = help_;
 
     QLabel* title
         = AddLabel(*this, QStringLiteral("Title"), QStringLiteral("Tovak  Input Continued"));
@@ -166,7 +160,6 @@ void TovakContForm::BuildLayout()
     duration_ = addBox("IgnDur", 3);
     wait_ = addBox("IgnWait", 4);
     percent_ = addBox("PctBurn", 5);
-    leaveCheck_ = new LeaveCheck(*this);
     for (QWidget* control :
         std::initializer_list<QWidget*> { hour_, minute_, duration_, wait_, percent_ }) {
         leaveCheck_->Watch(*control, [this, control] { return CheckControl(*control); });
@@ -186,10 +179,8 @@ void TovakContForm::BuildLayout()
     QPushButton* add = addButton("AddBtn", "Add", 600, 3300, kAddPeriodHelp);
     QPushButton* change = addButton("ChangeBtn", "Change", 2400, 3300, kChangePeriodHelp);
     QPushButton* remove = addButton("RemoveBtn", "Remove", 4200, 3300, 278);
-    next_ = addButton("Next", "Next", 1500, 3780, 279);
-    next_->setDefault(true);
-    run_ = addButton("Run", "Run", 3300, 3780, 90);
-    run_->setVisible(false);
+    AddNextButton(1500, 3780, kButtonWidth, kButtonHeight, 279)->setFocusPolicy(Qt::TabFocus);
+    AddRunButton(3300, 3780, kButtonWidth, kButtonHeight, 90)->setFocusPolicy(Qt::TabFocus);
 
     QLabel* note = AddLabel(*this, QStringLiteral("Label1"),
         QStringLiteral("You must add at least one ignition period."));
@@ -235,11 +226,6 @@ bool TovakContForm::Refresh()
     return true;
 }
 
-void TovakContForm::SetRunButtonVisible(bool visible)
-{
-    run_->setVisible(visible);
-}
-
 void TovakContForm::RebuildPeriodList(int count)
 {
     const QSignalBlocker quiet(periods_);
@@ -277,14 +263,12 @@ void TovakContForm::ShowDefaults()
 
 void TovakContForm::Refuse(const QString& message)
 {
-    record_.HelpContextId = kTovakContHelp;
-    ShowErrorBox(context_, message);
+    ShowMessage(message);
 }
 
 void TovakContForm::Tell(const std::string& message, std::int32_t helpContextId)
 {
-    record_.HelpContextId = helpContextId;
-    ShowErrorBox(context_, FromStd(message));
+    ShowMessage(helpContextId, FromStd(message));
 }
 
 bool TovakContForm::ValidateClock(QComboBox& list)
@@ -418,8 +402,8 @@ void TovakContForm::Next()
         return;
     }
     HideWindow(*this);
-    if (actions_.showNext) {
-        actions_.showNext(InputWindow::Met);
+    if (host_.showNext) {
+        host_.showNext(InputWindow::Met);
     }
 }
 
@@ -428,16 +412,7 @@ void TovakContForm::Run()
     if (!StoreAndCheckSchedule()) {
         return;
     }
-    RunFromWindow(*this, actions_.run);
-}
-
-void TovakContForm::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        next_->click(); // Next is the window's default button
-        return;
-    }
-    InputForm::keyPressEvent(event);
+    RunFromHere();
 }
 
 } // namespace fumis::ui

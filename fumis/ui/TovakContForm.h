@@ -17,20 +17,14 @@ class QPushButton;
 
 namespace fumis::ui {
 
-class LeaveCheck;
-
 class TovakContForm final : public InputForm {
     Q_OBJECT
 public:
-    TovakContForm(ProgramContext& context, TovakFormActions actions, QWidget* parent = nullptr);
-    ~TovakContForm() override;
-    TovakContForm(const TovakContForm&) = delete;
-    TovakContForm& operator=(const TovakContForm&) = delete;
+    TovakContForm(ProgramContext& context, InputWindowHost host, QWidget* parent = nullptr);
 
     // Fills the loaded window from the record (the period list rebuilt from the record's
     // periods, the last one shown) and shows its Run button.
     bool Refresh() override;
-    void SetRunButtonVisible(bool visible) override;
 
     // The check made when the user leaves the ignition time or one of the three period boxes:
     // true when the entry is accepted; otherwise its message has been shown and the focus
@@ -38,7 +32,8 @@ public:
     bool ValidateControl(QWidget& control);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // Unload: the ignition time as shown (when it is one) and the number of listed periods.
+    void StoreOnUnload() override;
 
 private:
     void BuildLayout();
@@ -63,19 +58,12 @@ private:
     void Next();
     void Run();
 
-    ProgramContext& context_;
-    ScenarioRecord& record_;
-    TovakFormActions actions_;
-    LeaveCheck* leaveCheck_ = nullptr;
-
     QComboBox* hour_ = nullptr;
     QComboBox* minute_ = nullptr;
     QComboBox* periods_ = nullptr;
     QLineEdit* duration_ = nullptr;
     QLineEdit* wait_ = nullptr;
     QLineEdit* percent_ = nullptr;
-    QPushButton* next_ = nullptr;
-    QPushButton* run_ = nullptr;
 };
 
 } // namespace fumis::ui

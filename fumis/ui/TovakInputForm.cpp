@@ -96,33 +96,26 @@ void StoreText(const QComboBox& list, std::string& field)
 
 } // namespace
 
-TovakInputForm::TovakInputForm(ProgramContext& context, TovakFormActions actions, QWidget* parent)
-    : InputForm(parent)
-    , context_(context)
-    , record_(context.record)
-    , actions_(std::move(actions))
+TovakInputForm::TovakInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
+    : InputForm(context, std::move(host),
+        { "TovakInputForm", "TovakInput", 7032, 4896, kTovakInputHelp,
+            &ScenarioRecord::TovakInputFormLoaded },
+        parent)
 {
-    setObjectName(QStringLiteral("TovakInputForm"));
-    setWindowTitle(QStringLiteral("TovakInput"));
-    setFont(QFont(QStringLiteral("Arial")));
-    ApplyWindowBackground(*this);
     BuildLayout();
+    FitToControls();
     Fill();
     record_.TovakInputFormLoaded = kTrue;
 }
 
-TovakInputForm::~TovakInputForm()
+void TovakInputForm::StoreOnUnload()
 {
-    // Unload: the lists go back to the record; the number boxes stored each accepted entry.
     StoreLists();
-    record_.TovakInputFormLoaded = kFalse;
 }
 
 void TovakInputForm::BuildLayout()
 {
-    setFixedSize(TwipsToPixels(*this, 7032), TwipsToPixels(*this, 4896));
-    auto* help = new ContextHelp(context_.help, this);
-    help->Attach(*this, kTovakInputHelp);
+    ContextHelp* help = help_;
 
     QLabel* title = AddLabel(*this, QStringLiteral("Title"), QStringLiteral("Tovak  Input"));
     QFont titleFont = font();
@@ -206,26 +199,18 @@ void TovakInputForm::BuildLayout()
     addBox("FM10", TovakSiteNumber::Moisture10, 11, kInputLeft, kInputWidth);
     addBox("DaySinceRain", TovakSiteNumber::DaysSinceRain, 12, kInputLeft, kInputWidth);
     // Leaving a month list or a number box checks it, in the order Next checks them.
-    leaveCheck_ = new LeaveCheck(*this);
     for (QWidget* control : std::initializer_list<QWidget*> { numbers_[0].box, numbers_[1].box,
              harvestMonth_, numbers_[2].box, snowMonth_, numbers_[3].box, numbers_[4].box,
              numbers_[5].box, numbers_[6].box }) {
         leaveCheck_->Watch(*control, [this, control] { return CheckControl(*control); });
     }
 
-    next_ = new QPushButton(QStringLiteral("Next"), this);
-    next_->setObjectName(QStringLiteral("Next"));
-    next_->setDefault(true);
+    AddNextButton(2400, 4480, 1095, 375, 242);
+    AddRunButton(3840, 4480, 1095, 375, 90);
     // A click does not take the focus, so leaving a box for a button checks the box once: in
     // the button's own handler.
     next_->setFocusPolicy(Qt::TabFocus);
-    PlaceInTwips(*next_, 2400, 4480, 1095, 375);
-    help->Attach(*next_, 242);
-    run_ = new QPushButton(QStringLiteral("Run"), this);
-    run_->setObjectName(QStringLiteral("Run"));
     run_->setFocusPolicy(Qt::TabFocus);
-    PlaceInTwips(*run_, 3840, 4480, 1095, 375);
-    run_->setVisible(false);
     connect(next_, &QPushButton::clicked, this, &TovakInputForm::Next);
     connect(run_, &QPushButton::clicked, this, &TovakInputForm::Run);
 }
@@ -280,11 +265,6 @@ bool TovakInputForm::Refresh()
     return true;
 }
 
-void TovakInputForm::SetRunButtonVisible(bool visible)
-{
-    run_->setVisible(visible);
-}
-
 void TovakInputForm::StoreLists()
 {
     StoreText(*region_, record_.Region);
@@ -301,8 +281,7 @@ void TovakInputForm::StoreLists()
 
 void TovakInputForm::Refuse(const QString& message)
 {
-    record_.HelpContextId = kTovakInputHelp;
-    ShowErrorBox(context_, message);
+    ShowMessage(message);
 }
 
 bool TovakInputForm::ValidateNumber(NumberBox& number)
@@ -414,15 +393,6 @@ bool TovakInputForm::ValidateAll()
     return true;
 }
 
-void TovakInputForm::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        next_->click(); // Next is the window's default button
-        return;
-    }
-    InputForm::keyPressEvent(event);
-}
-
 void TovakInputForm::Next()
 {
     if (!ValidateAll()) {
@@ -430,8 +400,8 @@ void TovakInputForm::Next()
     }
     StoreLists();
     HideWindow(*this);
-    if (actions_.showNext) {
-        actions_.showNext(InputWindow::TovakIgnition);
+    if (host_.showNext) {
+        host_.showNext(InputWindow::TovakIgnition);
     }
 }
 
@@ -441,7 +411,7 @@ void TovakInputForm::Run()
         return;
     }
     StoreLists();
-    RunFromWindow(*this, actions_.run);
+    RunFromHere();
 }
 
 } // namespace fumis::ui

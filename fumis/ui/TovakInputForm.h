@@ -22,8 +22,6 @@ class QPushButton;
 
 namespace fumis::ui {
 
-class LeaveCheck;
-
 // What the two production-model windows share in their make-up.
 namespace tovakforms {
 QLabel* AddLabel(QWidget& form, const QString& objectName, const QString& caption);
@@ -31,32 +29,21 @@ QLabel* AddLabel(QWidget& form, const QString& objectName, const QString& captio
 QString IndexedName(const char* name, int index);
 } // namespace tovakforms
 
-// What the production-model windows ask of the frame.
-struct TovakFormActions {
-    // Loads the input window if needed, places it at the top left and shows it.
-    std::function<void(InputWindow)> showNext;
-    // Starts a run of the record; true when it completed.
-    std::function<bool()> run;
-};
-
 class TovakInputForm final : public InputForm {
     Q_OBJECT
 public:
-    TovakInputForm(ProgramContext& context, TovakFormActions actions, QWidget* parent = nullptr);
-    ~TovakInputForm() override;
-    TovakInputForm(const TovakInputForm&) = delete;
-    TovakInputForm& operator=(const TovakInputForm&) = delete;
+    TovakInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent = nullptr);
 
     // Fills the loaded window from the record and shows its Run button.
     bool Refresh() override;
-    void SetRunButtonVisible(bool visible) override;
 
     // The check made when the user leaves one of the validated controls: true when the entry
     // is accepted (and stored); otherwise its message has been shown and the focus goes back.
     bool ValidateControl(QWidget& control);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    // Unload: the lists go back to the record; the number boxes stored each accepted entry.
+    void StoreOnUnload() override;
 
 private:
     struct NumberBox {
@@ -78,11 +65,6 @@ private:
     void Next();
     void Run();
 
-    ProgramContext& context_;
-    ScenarioRecord& record_;
-    TovakFormActions actions_;
-    LeaveCheck* leaveCheck_ = nullptr;
-
     QComboBox* region_ = nullptr;
     QComboBox* ownership_ = nullptr;
     QComboBox* harvestMonth_ = nullptr;
@@ -90,8 +72,6 @@ private:
     QComboBox* species_ = nullptr;
     QComboBox* moistureMethod_ = nullptr;
     std::vector<NumberBox> numbers_;
-    QPushButton* next_ = nullptr;
-    QPushButton* run_ = nullptr;
 };
 
 } // namespace fumis::ui

@@ -15,6 +15,8 @@ inline int TwipsToPixels(const QWidget& widget, int twips)
 // The background of every window and its buttons, and the grey of a disabled input.
 inline const QColor kWindowBackground(166, 202, 240);
 inline const QColor kDisabledInputBackground(192, 192, 192);
+// The text of a disabled input: darker than the platform's grey-on-grey, so it can be read.
+inline const QColor kDisabledInputText(64, 64, 64);
 
 // Gives the widget (and the buttons in it) the program's window background.
 void ApplyWindowBackground(QWidget& widget);

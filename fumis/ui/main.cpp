@@ -1,5 +1,6 @@
 // The Fumis program: the main window with its start screen, from which every other window is
-// opened. It reads no command line and no settings; its data files lie in its own folder.
+// opened. It reads no command line; its data files lie in its own folder; the main window's
+// size and place are remembered between sessions.
 
 #include "ui/FUMIS4.h"
 #include "ui/FumisStart.h"
@@ -7,6 +8,7 @@
 #include "ui/InputWindowRegistry.h"
 #include "ui/ModalInteractions.h"
 #include "ui/ProgramCore.h"
+#include "ui/ProgramStart.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -22,6 +24,7 @@ Q_LOGGING_CATEGORY(startupLog, "fumis.startup", QtInfoMsg)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    fumis::ui::PrepareProcessLocale();
     QApplication::setApplicationName(QStringLiteral("Fumis"));
     QApplication::setWindowIcon(fumis::ui::ProgramIcon());
     const std::filesystem::path programFolder
@@ -37,7 +40,8 @@ int main(int argc, char** argv)
     fumis::ui::FUMIS4 mainWindow(context, core);
     QObject::connect(
         &mainWindow, &fumis::ui::FUMIS4::ProgramEnded, &application,
-        [&help] {
+        [&help, &mainWindow] {
+            fumis::ui::SaveMainWindowPlacement(mainWindow);
             help.close();
             QCoreApplication::exit(0);
         },
@@ -49,6 +53,7 @@ int main(int argc, char** argv)
     QObject::connect(
         &mainWindow.StartScreen(), &fumis::ui::FumisStart::Painted, &application,
         [] { qCDebug(startupLog, "start screen painted"); }, Qt::SingleShotConnection);
+    fumis::ui::RestoreMainWindowPlacement(mainWindow);
     mainWindow.show();
     return QApplication::exec();
 }

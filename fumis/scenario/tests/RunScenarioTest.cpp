@@ -191,6 +191,7 @@ TEST_F(RunScenarioTest, RefusedScenariosEndBeforeAnyFileIsWritten)
         { "Classic", "BROADCAST", "No input type", 40 },
         { "", "BROADCAST", "No input type", 40 },
         { "Tovak", "PILED", "The Tovak production model handles broadcast burns only.", 101 },
+        { "Tovak", "piled", "The Tovak production model handles broadcast burns only.", 101 },
     };
     for (const Case& c : cases) {
         record_.CalcType = c.calcType;

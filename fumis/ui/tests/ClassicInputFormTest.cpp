@@ -29,8 +29,9 @@ protected:
                   return outcome;
               };
         LoadMainWindow();
-        window->RegisterInputWindow(InputWindow::Classic,
-            [this](ProgramContext& shared) { return new ClassicInputForm(shared, *window); });
+        window->RegisterInputWindow(InputWindow::Classic, [this](ProgramContext& shared) {
+            return new ClassicInputForm(shared, InputWindowHostOf(*window));
+        });
         record.CalcType = "ClassicFumis";
     }
 
@@ -405,7 +406,7 @@ TEST_F(ClassicInputFormTest, LoadingItUnloadsTheOtherMethodsWindows)
     int newForms = 0;
     window->RegisterInputWindow(InputWindow::New, [&](ProgramContext&) {
         ++newForms;
-        return new SampleInputForm(record.NewFormLoaded, refreshes);
+        return new SampleInputForm(context, &ScenarioRecord::NewFormLoaded, refreshes);
     });
     window->ShowInputWindow(InputWindow::New);
     ASSERT_TRUE(IsSet(record.NewFormLoaded));

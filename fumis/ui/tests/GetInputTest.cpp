@@ -173,8 +173,9 @@ TEST_F(GetInputTest, NextOpensTheBurnWindowOfTheTypeAndUnloadsTheOthers)
               { InputWindow::TovakSite, &ScenarioRecord::TovakInputFormLoaded },
               { InputWindow::TovakIgnition, &ScenarioRecord::TovakContFormLoaded } };
     for (const auto& [kind, flag] : burnWindows) {
-        window->RegisterInputWindow(kind,
-            [this, flag](ProgramContext&) { return new SampleInputForm(record.*flag, refreshes); });
+        window->RegisterInputWindow(kind, [this, flag](ProgramContext&) {
+            return new SampleInputForm(context, flag, refreshes);
+        });
     }
     window->FileNew();
     for (const Case& c : cases) {

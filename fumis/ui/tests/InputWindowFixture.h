@@ -39,12 +39,15 @@ protected:
     FUMIS4& LoadProgram()
     {
         LoadMainWindow();
-        window->RegisterInputWindow(InputWindow::CalculationType,
-            [this](ProgramContext& shared) { return new GetInput(shared, *window); });
-        window->RegisterInputWindow(InputWindow::Met,
-            [this](ProgramContext& shared) { return new MetInputForm(shared, *window); });
-        window->RegisterInputWindow(InputWindow::Receptor,
-            [this](ProgramContext& shared) { return new RecInputForm(shared, *window); });
+        window->RegisterInputWindow(InputWindow::CalculationType, [this](ProgramContext& shared) {
+            return new GetInput(shared, InputWindowHostOf(*window));
+        });
+        window->RegisterInputWindow(InputWindow::Met, [this](ProgramContext& shared) {
+            return new MetInputForm(shared, InputWindowHostOf(*window));
+        });
+        window->RegisterInputWindow(InputWindow::Receptor, [this](ProgramContext& shared) {
+            return new RecInputForm(shared, InputWindowHostOf(*window));
+        });
         return *window;
     }
 

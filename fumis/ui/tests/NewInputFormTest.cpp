@@ -36,13 +36,14 @@ protected:
         for (std::size_t column = 1; column <= 7; ++column) {
             modelC[column] = c[column - 1];
         }
-        window->RegisterInputWindow(InputWindow::New,
-            [this](ProgramContext& shared) { return new NewInputForm(shared, *window); });
+        window->RegisterInputWindow(InputWindow::New, [this](ProgramContext& shared) {
+            return new NewInputForm(shared, InputWindowHostOf(*window));
+        });
         for (const auto kind : { InputWindow::TovakSite, InputWindow::TovakIgnition }) {
             window->RegisterInputWindow(kind, [this, kind](ProgramContext&) {
-                return new SampleInputForm(kind == InputWindow::TovakSite
-                        ? record.TovakInputFormLoaded
-                        : record.TovakContFormLoaded,
+                return new SampleInputForm(context,
+                    kind == InputWindow::TovakSite ? &ScenarioRecord::TovakInputFormLoaded
+                                                   : &ScenarioRecord::TovakContFormLoaded,
                     refreshes);
             });
         }
@@ -111,7 +112,9 @@ TEST_F(NewInputFormTest, OpenScenarioShowsTheRecordsLoadingsAndClosesTheStumpRow
     EXPECT_TRUE(Control<QComboBox>("BurnType").isEnabled());
     EXPECT_TRUE(Control("NumPiles").isHidden());
     EXPECT_TRUE(Control<QPushButton>("Run").isHidden());
-    EXPECT_EQ(form.size(), QSize(TwipsToPixels(form, 6756), TwipsToPixels(form, 5088)));
+    // The window's own size, grown where its controls need more room.
+    EXPECT_GE(form.width(), TwipsToPixels(form, 6756));
+    EXPECT_GE(form.height(), TwipsToPixels(form, 5088));
     EXPECT_EQ(Control<QComboBox>("DDepthUnits").x(), TwipsToPixels(form, 5520));
 
     window->UnloadInputWindow(InputWindow::New);

@@ -9,8 +9,10 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -190,6 +192,40 @@ TEST(ReportPrintingTest, LinesKeepTheirLengthEmptyLinesAndTabsAndAnUnendedLastLi
     RecordingSink exact;
     PrintReport(NumberedReport(54), exact);
     EXPECT_EQ(exact.pages.size(), 1U) << "no empty page after a full one";
+}
+
+TEST(ReportPrintingTest, PrintedSizeShrinksOnlyWhenTheLongestLineIsWiderThanThePage)
+{
+    const struct {
+        double longest;
+        double printable;
+        double points;
+    } cases[] = { { 500, 600, 12.0 }, { 600, 600, 12.0 }, { 800, 600, 9.0 }, { 0, 600, 12.0 } };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(PrintedPointSize(c.longest, c.printable), c.points) << c.longest;
+    }
+}
+
+TEST(ReportPrintingTest, EveryColumnOfAnEightyColumnTableFitsOnA4AndLetter)
+{
+    EnsureApplication();
+    // The production table's widest line: 80 columns, its last column and border at the end.
+    const QString tableLine
+        = QStringLiteral("|") + QString(70, QLatin1Char('-')) + QStringLiteral("   CH4  |");
+    const QString report = QStringLiteral("FUMIS\r\n") + tableLine + QStringLiteral("\r\n");
+    for (const auto size : { QPageSize::A4, QPageSize::Letter }) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(size));
+        const double printable = printer.pageLayout().paintRectPixels(printer.resolution()).width();
+        const QFont font = PrintedReportFont(report, printer, printable);
+        const QFontMetricsF metrics(font, &printer);
+        EXPECT_LE(metrics.horizontalAdvance(QStringLiteral("    ") + tableLine), printable);
+        // Not shrunk further than needed: a short report keeps the full size.
+        EXPECT_GT(font.pointSizeF(), 8.0);
+        EXPECT_DOUBLE_EQ(
+            PrintedReportFont(QStringLiteral("short\r\n"), printer, printable).pointSizeF(), 12.0);
+    }
 }
 
 TEST_F(OutputWindowTest, PrintMenuPrintsTheReportPagesOnThePrinterAndCancelPrintsNothing)

@@ -34,8 +34,8 @@ protected:
     RunTest()
     {
         core = WireProgramCore();
-        // What the program folder holds for a run: the key tables, the standards and index
-        // bands, and the three engines.
+        // What the program folder holds for a run: the key tables, the index categories and the
+        // three engines.
         for (const char* name : { "FMKey.mls", "EFKey.mls", "standards.mls", "aqi.mls",
                  "libratekit.so", "libtovaklib.so", "libplumekit.so" }) {
             EXPECT_TRUE(QFile::copy(
@@ -48,12 +48,15 @@ protected:
     void LoadProgram()
     {
         LoadMainWindow();
-        window->RegisterInputWindow(InputWindow::CalculationType,
-            [this](ProgramContext& shared) { return new GetInput(shared, *window); });
-        window->RegisterInputWindow(InputWindow::Met,
-            [this](ProgramContext& shared) { return new MetInputForm(shared, *window); });
-        window->RegisterInputWindow(InputWindow::Receptor,
-            [this](ProgramContext& shared) { return new RecInputForm(shared, *window); });
+        window->RegisterInputWindow(InputWindow::CalculationType, [this](ProgramContext& shared) {
+            return new GetInput(shared, InputWindowHostOf(*window));
+        });
+        window->RegisterInputWindow(InputWindow::Met, [this](ProgramContext& shared) {
+            return new MetInputForm(shared, InputWindowHostOf(*window));
+        });
+        window->RegisterInputWindow(InputWindow::Receptor, [this](ProgramContext& shared) {
+            return new RecInputForm(shared, InputWindowHostOf(*window));
+        });
     }
 
     // The receptor window: the last input window of every calculation type, whose Run starts
@@ -135,10 +138,23 @@ TEST_F(RunTest, RunThatFailsShowsItsMessageAndKeepsTheProgramAndTheScenario)
         const char* burnType;
         const char* message;
         std::int32_t helpTopic;
+        void (*edit)(ScenarioRecord&) = nullptr; // a value as a scenario file may bring it
     };
     const Case cases[] = {
         { "Mystery", "BROADCAST", "No input type", 40 },
         { "Tovak", "PILED", "The Tovak production model handles broadcast burns only.", 101 },
+        { "ClassicFumis", "BROADCAST", "The Burn Duration must be greater than zero", 100,
+            [](ScenarioRecord& r) { r.Duration = 0.0; } },
+        { "NewFumis", "BROADCAST", "Area Units \"furlongs\" is not in the list: Acres, Hectares",
+            101, [](ScenarioRecord& r) { r.AreaUnits = "furlongs"; } },
+        { "ClassicFumis", "BROADCAST", "The Receptor Distance cannot be greater than 100 mi", 400,
+            [](ScenarioRecord& r) {
+                r.ReceptorCount = 1;
+                r.ReceptorName[1] = "Town";
+                r.ReceptorDistance[1] = 1e308;
+                r.ReceptorDistanceUnits[1] = "mi";
+                r.ReceptorDirection[1] = 1;
+            } },
     };
     LoadProgram();
     QSignalSpy ended(window.get(), &FUMIS4::ProgramEnded);
@@ -149,6 +165,9 @@ TEST_F(RunTest, RunThatFailsShowsItsMessageAndKeepsTheProgramAndTheScenario)
         window->FileNew();
         record.CalcType = c.calcType; // as a scenario file may bring it
         record.BurnType = c.burnType;
+        if (c.edit != nullptr) {
+            c.edit(record);
+        }
         const ScenarioFileText before = FormatScenarioFile(record);
         modal.dialogActions.push_back(ScriptedInteractions::Click("Help"));
         ClickRun();

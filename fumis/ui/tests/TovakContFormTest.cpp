@@ -33,11 +33,12 @@ protected:
     TovakContForm& Load()
     {
         form = std::make_unique<TovakContForm>(context,
-            TovakFormActions { [this](InputWindow next) { shownNext.push_back(next); },
-                [this] {
-                    ++runs;
-                    return true;
-                } });
+            InputWindowHost { .showNext = [this](InputWindow next) { shownNext.push_back(next); },
+                .run =
+                    [this] {
+                        ++runs;
+                        return true;
+                    } });
         form->show();
         return *form;
     }
@@ -378,6 +379,7 @@ TEST_F(TovakContFormTest, UnloadStoresTheTimeAndTheListedCount)
     AddPeriod("10", "1", "100");
     List("IgniteHr").setCurrentIndex(14);
     List("IgniteMin").setEditText(QStringLiteral("not a minute"));
+    form->Unload();
     form.reset();
     EXPECT_EQ(record.IgnitionHour, "14");
     EXPECT_EQ(record.IgnitionMinute, "23"); // an unchecked entry does not reach the record

@@ -34,11 +34,12 @@ protected:
     TovakInputForm& Load()
     {
         form = std::make_unique<TovakInputForm>(context,
-            TovakFormActions { [this](InputWindow next) { shownNext.push_back(next); },
-                [this] {
-                    ++runs;
-                    return runCompletes;
-                } });
+            InputWindowHost { .showNext = [this](InputWindow next) { shownNext.push_back(next); },
+                .run =
+                    [this] {
+                        ++runs;
+                        return runCompletes;
+                    } });
         form->show();
         return *form;
     }
@@ -299,6 +300,7 @@ TEST_F(TovakInputFormTest, UnloadStoresTheListsButNotAnUncheckedEntry)
     Load();
     List("Species").setCurrentText(QStringLiteral("Juniper"));
     Box("Latitude").setText(QStringLiteral("abc"));
+    form->Unload();
     form.reset();
     EXPECT_EQ(record.Species, "Juniper");
     EXPECT_EQ(record.Latitude, 45.78);
@@ -330,13 +332,11 @@ TEST_F(TovakFrameTest, NextLoadsAndShowsTheIgnitionWindowAtTheTopLeft)
     FUMIS4& frame = LoadMainWindow();
     int ignitionLoads = 0;
     frame.RegisterInputWindow(InputWindow::TovakSite, [&frame](ProgramContext& shared) {
-        return new TovakInputForm(shared,
-            { [&frame](InputWindow next) { frame.ShowNextInputWindow(next); },
-                [&frame] { return frame.StartRun(); } });
+        return new TovakInputForm(shared, InputWindowHostOf(frame));
     });
     frame.RegisterInputWindow(InputWindow::TovakIgnition, [&](ProgramContext& shared) {
         ++ignitionLoads;
-        return new SampleInputForm(shared.record.TovakContFormLoaded, refreshes);
+        return new SampleInputForm(shared, &ScenarioRecord::TovakContFormLoaded, refreshes);
     });
     frame.ShowNextInputWindow(InputWindow::TovakSite);
     InputForm* site = frame.LoadedInputWindow(InputWindow::TovakSite);

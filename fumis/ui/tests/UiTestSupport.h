@@ -7,6 +7,7 @@
 #include "ui/ErrorForm.h"
 #include "ui/FUMIS4.h"
 #include "ui/InputForm.h"
+#include "ui/InputWindowRegistry.h"
 #include "ui/ModalInteractions.h"
 #include "ui/ProgramContext.h"
 #include "ui/ProgramCore.h"
@@ -122,28 +123,25 @@ public:
 // A minimal input window with a Run button, standing in for the real ones in frame tests.
 class SampleInputForm final : public InputForm {
 public:
-    SampleInputForm(Flag& loadedFlag, int& refreshCount)
-        : loadedFlag_(loadedFlag)
+    SampleInputForm(ProgramContext& context, Flag ScenarioRecord::*loadedFlag, int& refreshCount)
+        : InputForm(context, {}, { "SampleInputForm", "Sample", 2000, 1000, 1, loadedFlag })
         , refreshCount_(refreshCount)
-        , run_(new QPushButton(QStringLiteral("Run"), this))
     {
-        run_->setObjectName(QStringLiteral("Run"));
-        run_->setVisible(false);
-        loadedFlag_ = kTrue;
+        AddRunButton(100, 100, 1200, 390, 90);
+        record_.*loadedFlag = kTrue;
     }
-    ~SampleInputForm() override { loadedFlag_ = kFalse; }
     bool Refresh() override
     {
         ++refreshCount_;
         return true;
     }
-    void SetRunButtonVisible(bool visible) override { run_->setVisible(visible); }
-    bool RunButtonShown() const { return !run_->isHidden(); }
+    bool RunButtonShown() const { return RunButtonVisible(); }
+
+protected:
+    void StoreOnUnload() override { }
 
 private:
-    Flag& loadedFlag_;
     int& refreshCount_;
-    QPushButton* run_;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -160,10 +158,10 @@ protected:
     {
         window = std::make_unique<FUMIS4>(context, core);
         window->RegisterInputWindow(InputWindow::CalculationType, [this](ProgramContext&) {
-            return new SampleInputForm(record.GetInputLoaded, refreshes);
+            return new SampleInputForm(context, &ScenarioRecord::GetInputLoaded, refreshes);
         });
         window->RegisterInputWindow(InputWindow::Met, [this](ProgramContext&) {
-            return new SampleInputForm(record.MetFormLoaded, refreshes);
+            return new SampleInputForm(context, &ScenarioRecord::MetFormLoaded, refreshes);
         });
         EXPECT_TRUE(window->Load());
         window->show();
