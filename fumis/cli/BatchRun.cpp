@@ -15,42 +15,6 @@ namespace fumis::cli {
 
 namespace fs = std::filesystem;
 
-fs::path ProgramFolder()
-{
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path() : program.parent_path();
-}
-
-FileStatus CopyKeyTables(const fs::path& programFolder, const fs::path& workFolder)
-{
-    std::error_code error;
-    if (fs::equivalent(programFolder, workFolder, error)) {
-        return FileStatus::Success();
-    }
-    const struct {
-        std::string_view name;
-        bool required;
-    } tables[] = { { workfiles::kFuelModelKey, true }, { workfiles::kEmissionFactorKey, true },
-        { workfiles::kStandards, false } };
-    for (const auto& table : tables) {
-        const fs::path source = FindFileIgnoringCase(programFolder, table.name);
-        if (!fs::exists(source, error)) {
-            if (table.required) {
-                return FileStatus::Failure(
-                    "The file " + source.string() + " is missing, please reinstall.");
-            }
-            continue;
-        }
-        fs::copy_file(source, workFolder / table.name, fs::copy_options::overwrite_existing, error);
-        if (error) {
-            return FileStatus::Failure("Could not copy " + source.string() + " into "
-                + workFolder.string() + ": " + error.message());
-        }
-    }
-    return FileStatus::Success();
-}
-
 PrivateWorkFolder::~PrivateWorkFolder()
 {
     if (!path_.empty()) {
@@ -77,7 +41,7 @@ FileStatus PrivateWorkFolder::Create()
 }
 
 ScenarioRun RunScenarioFile(
-    const fs::path& scenarioFile, const fs::path& programFolder, const fs::path& workFolder)
+    const fs::path& scenarioFile, const fs::path& engineFolder, const fs::path& workFolder)
 {
     ScenarioRun run;
     ScenarioRecord record;
@@ -92,7 +56,7 @@ ScenarioRun RunScenarioFile(
         return run;
     }
     RunWindowSteps noWindows;
-    RunOutcome outcome = RunScenario(record, programFolder, workFolder, noWindows);
+    RunOutcome outcome = RunScenario(record, engineFolder, workFolder, noWindows);
     run.ok = outcome.completed;
     run.message = std::move(outcome.errorMessage);
     run.warnings = std::move(outcome.warnings);

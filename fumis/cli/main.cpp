@@ -2,7 +2,9 @@
 
 #include "cli/BatchRun.h"
 
+#include "scenario/ProgramFolders.h"
 #include "scenario/TextFiles.h"
+#include "scenario/WorkFolder.h"
 
 #include <CLI/CLI.hpp>
 
@@ -46,9 +48,13 @@ Each report is byte for byte what the program's output window shows after runnin
 scenario. Every scenario starts from the program's defaults, as when it is opened right after
 start-up.
 
+Program files: the engines, key tables and standards are found from where fumis-run itself
+is, never from the current folder: beside it in a build's program folder, or in ../lib/fumis
+and ../share/fumis when installed.
+
 Work files: without --workdir each run of fumis-run works in a new private folder under the
 system's temporary folder (TMPDIR), into which the key tables FMKey.mls and EFKey.mls (and
-standards.mls when the program has one) are copied from the program folder, and which is
+standards.mls when the program has one) are copied from the data folder, and which is
 removed at the end; runs never disturb each other or the program folder. With --workdir DIR
 the work files are written in DIR (created when missing), the key tables are copied there,
 replacing older copies, and the work files of the last scenario are left there.
@@ -117,7 +123,7 @@ private:
     std::size_t total_;
 };
 
-int RunAll(const Options& options)
+int RunAll(const Options& options, const fumis::ProgramFolders& folders)
 {
     std::string clash;
     std::optional<std::vector<fs::path>> reports;
@@ -128,7 +134,6 @@ int RunAll(const Options& options)
         }
     }
 
-    const fs::path programFolder = fumis::cli::ProgramFolder();
     fumis::cli::PrivateWorkFolder privateFolder;
     fs::path workFolder;
     std::error_code error;
@@ -147,8 +152,7 @@ int RunAll(const Options& options)
             return kExitScenarioFailed;
         }
     }
-    if (const fumis::FileStatus copied = fumis::cli::CopyKeyTables(programFolder, workFolder);
-        !copied) {
+    if (const fumis::FileStatus copied = fumis::CopyKeyTables(folders.data, workFolder); !copied) {
         std::cerr << "fumis-run: " << copied.message << "\n";
         return kExitScenarioFailed;
     }
@@ -174,7 +178,7 @@ int RunAll(const Options& options)
         const std::string& scenario = options.scenarios[i];
         progress.Show(i + 1, scenario);
         const fumis::cli::ScenarioRun run
-            = fumis::cli::RunScenarioFile(scenario, programFolder, workFolder);
+            = fumis::cli::RunScenarioFile(scenario, folders.engines, workFolder);
         if (!run.warnings.empty() || !run.ok) {
             progress.Clear();
         }
@@ -235,7 +239,12 @@ int Main(int argc, char** argv)
     if (options.scenarios.size() > 1 && options.outDir.empty()) {
         return UsageError("several scenarios need --out-dir DIR");
     }
-    return RunAll(options);
+    const fumis::ProgramFoldersFound found = fumis::FindProgramFolders(argv[0]);
+    if (!found.folders) {
+        std::cerr << "fumis-run: " << found.message << "\n";
+        return kExitScenarioFailed;
+    }
+    return RunAll(options, *found.folders);
 }
 
 } // namespace
