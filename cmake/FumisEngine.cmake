@@ -1,8 +1,9 @@
 # fumis_add_engine(<name>)
 # An engine is an object library <name>_objects (for its unit tests, which see every routine)
 # and the shared library lib<name>.so in the program folder, which exports only the entry
-# marked FUMIS_ENGINE_EXPORT. It links against no other part of Fumis except the small
-# engine text helpers, compiled into it.
+# marked FUMIS_ENGINE_EXPORT (enginecommon/include/enginecommon/EngineExport.h). It links
+# against no other part of Fumis except enginecommon (number form, numeric policy, entry
+# guard), compiled into it.
 function(fumis_add_engine name)
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp")
   if(NOT sources)

@@ -1,15 +1,16 @@
 #include "enginecommon/SummaryNumber.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
-#include <cstdio>
 
 namespace enginecommon {
 
+// fmt writes a point whatever the C or C++ locale says, so the summary reads back anywhere.
 std::string FormatSummaryNumber(float value)
 {
     const double v = value;
     const double magnitude = std::fabs(v);
-    char text[64];
     if (std::isfinite(v) && magnitude >= 0.1 && magnitude < 1e9) {
         // A float needs at most 9 significant digits, so rounding never crosses a decade.
         int digitsBeforePoint = 0;
@@ -18,14 +19,11 @@ std::string FormatSummaryNumber(float value)
         }
         const int decimals = 9 - digitsBeforePoint;
         if (decimals == 0) {
-            std::snprintf(text, sizeof text, "%.0f.", v);
-        } else {
-            std::snprintf(text, sizeof text, "%.*f", decimals, v);
+            return fmt::format("{:.0f}.", v);
         }
-    } else {
-        std::snprintf(text, sizeof text, "%.8E", v);
+        return fmt::format("{:.{}f}", v, decimals);
     }
-    return text;
+    return fmt::format("{:.8E}", v);
 }
 
 std::string SummaryLine(const std::string& key, float value)

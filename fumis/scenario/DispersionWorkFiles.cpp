@@ -4,15 +4,13 @@
 #include "scenario/TextFiles.h"
 #include "scenario/TextFormat.h"
 #include "scenario/WorkFiles.h"
+#include "scenario/units/ConversionFactors.h"
 
 #include <string_view>
 
 namespace fumis {
 
 namespace {
-
-constexpr double kFeetPerMetre = 3.28083;
-constexpr double kKilometresPerMile = 1.609344;
 
 std::string Line(std::string_view key, std::string_view value)
 {

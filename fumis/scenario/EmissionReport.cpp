@@ -3,7 +3,10 @@
 #include "scenario/TextFiles.h"
 #include "scenario/TextFormat.h"
 #include "scenario/WorkFiles.h"
+#include "scenario/units/ConversionFactors.h"
 
+#include <array>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
@@ -47,32 +50,119 @@ struct EmissionResults {
     }
 };
 
-// One line of the summary as the report reads it: a blank and the four-character key in
-// the first five characters, the number from the eighth character on.
-struct SummaryKey {
-    std::string_view key;
-    std::string_view message;
+// When a step's line is read or shown.
+enum class When {
+    Always,
+    Never,
+    Broadcast, // BurnType "BROADCAST"
+    BroadcastOrPile, // BurnType "BROADCAST" or "PILED"
+    ClassicOrNew, // the emission-rate engine's calculation types
+    ClassicOrNewBroadcast,
+    BroadcastOrTovak, // classic and new broadcast burns read it; Tovak derives it
 };
 
-constexpr SummaryKey kBTFC { "BTFC", "Error reading file at total fuel consumed" };
-constexpr SummaryKey kEFTP { "EFTP", "Error reading file at TSP emission factor" };
-constexpr SummaryKey kEF10 { "EF10", "Error reading file at PM-10 emission factor" };
-constexpr SummaryKey kEF25 { "EF25", "Error reading file at PM-2.5 emission factor" };
-constexpr SummaryKey kERTP { "ERTP", "Error reading file at TSP emission rate" };
-constexpr SummaryKey kER10 { "ER10", "Error reading file at PM-10 emission rate" };
-constexpr SummaryKey kER25 { "ER25", "Error reading file at PM-2.5 emission rate" };
-constexpr SummaryKey kTETP { "TETP", "Error reading file at total TSP emissions" };
-constexpr SummaryKey kTE10 { "TE10", "Error reading file at total PM-10 emissions" };
-constexpr SummaryKey kTE25 { "TE25", "Error reading file at total PM-2.5 emissions" };
-constexpr SummaryKey kFlen { "flen", "Error reading file at fireline length" };
-constexpr SummaryKey kRate { "rate", "Error reading file at fire spread rate" };
-constexpr SummaryKey kHeat { "Heat", "Error reading file at heat content of fuel" };
-constexpr SummaryKey kRest { "Rest", "Error reading file at fire residence time" };
-constexpr SummaryKey kWide { "Wide", "Error reading file at fireline width" };
-constexpr SummaryKey kNplm { "Nplm", "Error reading file at number of effective plumes" };
-constexpr SummaryKey kHrel { "Hrel", "Error reading file at heat release rate" };
-constexpr SummaryKey kPfac { "Pfac", "Error reading file at wind persistence factor" };
-constexpr SummaryKey kRise { "rise", "Error reading file at plume rise fraction" };
+// The unit text after a value.
+enum class Unit {
+    Fixed, // the step's own text
+    RatePerLengthOrPile, // " g/s/m" broadcast, " g/s/pile" pile burn
+};
+
+// One step of the emission section: the summary line it reads (a blank and the key in the
+// first five characters, the number from the eighth on), the report line it shows and the
+// record field it fills.
+struct ReportStep {
+    std::string_view key;
+    When read;
+    When shown;
+    std::string_view label;
+    std::string_view mask;
+    Unit unitKind;
+    std::string_view unit;
+    std::string_view message; // when the line does not match
+    double EmissionResults::*field;
+};
+
+using enum When;
+constexpr std::string_view kNoLabel;
+
+// The section in file order.
+constexpr std::array<ReportStep, 19> kReportSteps { {
+    { "BTFC", Always, Always, " Total Fuel Consumed .............. ", masks::kTotalFuelConsumed,
+        Unit::Fixed, " T/A", "Error reading file at total fuel consumed", &EmissionResults::BTFC },
+    { "EFTP", Always, Always, " TSP Emission Factor .............. ", masks::kEmissionFactorTSP,
+        Unit::Fixed, " g/kg", "Error reading file at TSP emission factor", &EmissionResults::EFTP },
+    { "EF10", Always, Always, " PM-10 Emission Factor ............ ", masks::kEmissionFactor,
+        Unit::Fixed, " g/kg", "Error reading file at PM-10 emission factor",
+        &EmissionResults::EF10 },
+    { "EF25", Always, Always, " PM-2.5 Emission Factor ........... ", masks::kEmissionFactor,
+        Unit::Fixed, " g/kg", "Error reading file at PM-2.5 emission factor",
+        &EmissionResults::EF25 },
+    { "ERTP", Always, BroadcastOrPile, " TSP Emission Rate ................ ", masks::kEmissionRate,
+        Unit::RatePerLengthOrPile, "", "Error reading file at TSP emission rate",
+        &EmissionResults::ERTP },
+    { "ER10", Always, BroadcastOrPile, " PM-10 Emission Rate .............. ", masks::kEmissionRate,
+        Unit::RatePerLengthOrPile, "", "Error reading file at PM-10 emission rate",
+        &EmissionResults::ER10 },
+    { "ER25", Always, BroadcastOrPile, " PM-2.5 Emission Rate ............. ",
+        masks::kEmissionRatePM25, Unit::RatePerLengthOrPile, "",
+        "Error reading file at PM-2.5 emission rate", &EmissionResults::ER25 },
+    { "TETP", Always, Always, " TSP Total Emissions .............. ", masks::kTotalEmissions,
+        Unit::Fixed, " T", "Error reading file at total TSP emissions", &EmissionResults::TETP },
+    { "TE10", Always, Always, " PM-10 Total Emissions ............ ", masks::kTotalEmissions,
+        Unit::Fixed, " T", "Error reading file at total PM-10 emissions", &EmissionResults::TE10 },
+    { "TE25", Always, Always, " PM-2.5 Total Emissions ........... ", masks::kTotalEmissions,
+        Unit::Fixed, " T", "Error reading file at total PM-2.5 emissions", &EmissionResults::TE25 },
+    { "flen", Always, Always, " Fireline Length .................. ", masks::kFirelineLength,
+        Unit::Fixed, " m", "Error reading file at fireline length", &EmissionResults::flen },
+    { "rate", Broadcast, Broadcast, " Fire Rate of Spread .............. ", masks::kSpreadRate,
+        Unit::Fixed, " m/s", "Error reading file at fire spread rate", &EmissionResults::rate },
+    { "Heat", ClassicOrNew, ClassicOrNew, " Heat Content of Fuel ............. ",
+        masks::kHeatContent, Unit::Fixed, " Btu/lb", "Error reading file at heat content of fuel",
+        &EmissionResults::Heat },
+    { "Rest", ClassicOrNewBroadcast, Never, kNoLabel, "", Unit::Fixed, "",
+        "Error reading file at fire residence time", &EmissionResults::Rest },
+    { "Wide", ClassicOrNewBroadcast, BroadcastOrTovak, " Fireline Width ................... ",
+        masks::kFirelineWidth, Unit::Fixed, " m", "Error reading file at fireline width",
+        &EmissionResults::Wide },
+    { "Nplm", ClassicOrNewBroadcast, BroadcastOrTovak, " Number of Plumes ................. ",
+        masks::kNumberOfPlumes, Unit::Fixed, "", "Error reading file at number of effective plumes",
+        &EmissionResults::Nplm },
+    { "Hrel", Always, Always, " Heat Release Rate ................ ", masks::kHeatRelease,
+        Unit::Fixed, " cal/s", "Error reading file at heat release rate", &EmissionResults::Hrel },
+    { "Pfac", Always, Always, " Wind Persistence Factor .......... ", masks::kPersistenceFactor,
+        Unit::Fixed, "", "Error reading file at wind persistence factor", &EmissionResults::Pfac },
+    { "rise", Always, Always, " Portion of smoke which rises ..... ", masks::kRiseFraction,
+        Unit::Fixed, " %", "Error reading file at plume rise fraction", &EmissionResults::rise },
+} };
+
+// What the conditions of a step are decided on.
+struct Scenario {
+    bool classicOrNew;
+    bool tovak;
+    bool broadcast;
+    bool piled;
+
+    bool Holds(When when) const
+    {
+        switch (when) {
+        case Always:
+            return true;
+        case Never:
+            return false;
+        case Broadcast:
+            return broadcast;
+        case BroadcastOrPile:
+            return broadcast || piled;
+        case ClassicOrNew:
+            return classicOrNew;
+        case ClassicOrNewBroadcast:
+            return classicOrNew && broadcast;
+        case BroadcastOrTovak:
+            return (classicOrNew && broadcast) || tovak;
+        }
+        return false;
+    }
+};
 
 class SummaryReader {
 public:
@@ -83,7 +173,7 @@ public:
 
     // The value of the next line, which must carry `key`; on a mismatch the key's message
     // is kept and every later read fails too.
-    bool Read(const SummaryKey& key, double& value)
+    bool Read(const ReportStep& key, double& value)
     {
         if (!failure_.empty()) {
             return false;
@@ -121,6 +211,70 @@ bool Occurs(const std::string& letter, const std::string& group)
     return !letter.empty() && group.find(letter) != std::string::npos;
 }
 
+// A quotient of the production-model derivations: nothing when the divisor is zero or the
+// result is not finite, so the report never shows "Inf" or "NaN".
+std::optional<double> FiniteQuotient(double numerator, double divisor)
+{
+    if (divisor == 0.0) {
+        return std::nullopt;
+    }
+    const double quotient = numerator / divisor;
+    return std::isfinite(quotient) ? std::optional<double>(quotient) : std::nullopt;
+}
+
+// The production-model hook, called for a Tovak run after each step's line has been read (or,
+// for a step it does not read, in its place) and before it is shown. The production engine
+// gives no residence time, width or plume count: the residence time follows from the fuel
+// model's group, and the plumes are as wide as the fire front moves in that time. It gives the
+// heat release of the whole fire, which the report and the rewritten summary carry per plume.
+// Gives the message when a derivation has no finite value.
+std::optional<std::string_view> DeriveForProductionModel(
+    const ReportStep& step, const ScenarioRecord& record, EmissionResults& r)
+{
+    if (step.key == "Wide") {
+        if (Occurs(record.FuelModel, record.ResidenceGroup120)) {
+            r.Rest = 120;
+        } else if (Occurs(record.FuelModel, record.ResidenceGroup480)) {
+            r.Rest = 480;
+        } else if (Occurs(record.FuelModel, record.ResidenceGroup960)) {
+            r.Rest = 960;
+        }
+        const std::optional<double> plumes = FiniteQuotient(r.flen, r.Rest * r.rate);
+        if (!plumes) {
+            return kNoPlumesMessage;
+        }
+        r.Wide = r.Rest * r.rate;
+        r.Nplm = *plumes;
+    } else if (step.key == "Hrel") {
+        const std::optional<double> perPlume = FiniteQuotient(r.Hrel, r.Nplm);
+        if (!perPlume) {
+            return kNoHeatReleasePerPlumeMessage;
+        }
+        r.Hrel = *perPlume;
+    }
+    return std::nullopt;
+}
+
+// The value as its line shows it: the total fuel consumed, kilograms per hectare, is shown in
+// tons per acre, or, for a pile burn, kilograms per pile in tons per pile.
+void AppendStepLine(
+    std::string& text, const ReportStep& step, const Scenario& scenario, double value)
+{
+    std::string_view unit = step.unit;
+    if (step.unitKind == Unit::RatePerLengthOrPile) {
+        unit = scenario.broadcast ? " g/s/m" : " g/s/pile";
+    }
+    if (step.key == "BTFC") {
+        if (scenario.piled) {
+            value /= kKilogramsPerShortTon;
+            unit = " T/pile";
+        } else {
+            value *= kTonsPerAcrePerKilogramPerHectare;
+        }
+    }
+    AppendReportLine(text, step.label, value, step.mask, unit);
+}
+
 } // namespace
 
 EmissionReportOutcome AppendEmissionReport(
@@ -129,158 +283,27 @@ EmissionReportOutcome AppendEmissionReport(
     const TextFileContent summary
         = ReadTextFile(FindFileIgnoringCase(workFolder, workfiles::kEmissionSummary));
     if (!summary.status) {
-        return { false, std::string(kBTFC.message) };
+        return { false, std::string(kReportSteps.front().message) };
     }
-
-    const bool classicOrNew = record.CalcType == "ClassicFumis" || record.CalcType == "NewFumis";
-    const bool tovak = record.CalcType == "Tovak";
-    const bool broadcast = record.BurnType == "BROADCAST";
-    const bool piled = record.BurnType == "PILED";
+    const Scenario scenario { record.CalcType == "ClassicFumis" || record.CalcType == "NewFumis",
+        record.CalcType == "Tovak", record.BurnType == "BROADCAST", record.BurnType == "PILED" };
 
     EmissionResults r = EmissionResults::From(record);
     SummaryReader reader(summary.text);
-    const auto failed = [&reader]() { return EmissionReportOutcome { false, reader.Failure() }; };
-
-    // Total fuel consumed: kilograms per hectare shown in tons per acre, or, for a pile burn,
-    // kilograms per pile shown in tons per pile.
-    if (!reader.Read(kBTFC, r.BTFC)) {
-        return failed();
-    }
-    if (piled) {
-        AppendReportLine(text, " Total Fuel Consumed .............. ",
-            r.BTFC / kKilogramsPerShortTon, masks::kTotalFuelConsumed, " T/pile");
-    } else {
-        AppendReportLine(text, " Total Fuel Consumed .............. ",
-            r.BTFC * kTonsPerAcrePerKilogramPerHectare, masks::kTotalFuelConsumed, " T/A");
-    }
-
-    if (!reader.Read(kEFTP, r.EFTP)) {
-        return failed();
-    }
-    AppendReportLine(
-        text, " TSP Emission Factor .............. ", r.EFTP, masks::kEmissionFactorTSP, " g/kg");
-    if (!reader.Read(kEF10, r.EF10)) {
-        return failed();
-    }
-    AppendReportLine(
-        text, " PM-10 Emission Factor ............ ", r.EF10, masks::kEmissionFactor, " g/kg");
-    if (!reader.Read(kEF25, r.EF25)) {
-        return failed();
-    }
-    AppendReportLine(
-        text, " PM-2.5 Emission Factor ........... ", r.EF25, masks::kEmissionFactor, " g/kg");
-
-    const std::string_view rateUnit = broadcast ? " g/s/m" : " g/s/pile";
-    const bool showRates = broadcast || piled;
-    if (!reader.Read(kERTP, r.ERTP)) {
-        return failed();
-    }
-    if (showRates) {
-        AppendReportLine(
-            text, " TSP Emission Rate ................ ", r.ERTP, masks::kEmissionRate, rateUnit);
-    }
-    if (!reader.Read(kER10, r.ER10)) {
-        return failed();
-    }
-    if (showRates) {
-        AppendReportLine(
-            text, " PM-10 Emission Rate .............. ", r.ER10, masks::kEmissionRate, rateUnit);
-    }
-    if (!reader.Read(kER25, r.ER25)) {
-        return failed();
-    }
-    if (showRates) {
-        AppendReportLine(text, " PM-2.5 Emission Rate ............. ", r.ER25,
-            masks::kEmissionRatePM25, rateUnit);
-    }
-
-    if (!reader.Read(kTETP, r.TETP)) {
-        return failed();
-    }
-    AppendReportLine(
-        text, " TSP Total Emissions .............. ", r.TETP, masks::kTotalEmissions, " T");
-    if (!reader.Read(kTE10, r.TE10)) {
-        return failed();
-    }
-    AppendReportLine(
-        text, " PM-10 Total Emissions ............ ", r.TE10, masks::kTotalEmissions, " T");
-    if (!reader.Read(kTE25, r.TE25)) {
-        return failed();
-    }
-    AppendReportLine(
-        text, " PM-2.5 Total Emissions ........... ", r.TE25, masks::kTotalEmissions, " T");
-
-    if (!reader.Read(kFlen, r.flen)) {
-        return failed();
-    }
-    AppendReportLine(
-        text, " Fireline Length .................. ", r.flen, masks::kFirelineLength, " m");
-
-    if (broadcast) {
-        if (!reader.Read(kRate, r.rate)) {
-            return failed();
+    for (const ReportStep& step : kReportSteps) {
+        if (scenario.Holds(step.read) && !reader.Read(step, r.*step.field)) {
+            return { false, reader.Failure() };
         }
-        AppendReportLine(
-            text, " Fire Rate of Spread .............. ", r.rate, masks::kSpreadRate, " m/s");
-    }
-
-    constexpr std::string_view kWidthLabel = " Fireline Width ................... ";
-    constexpr std::string_view kPlumesLabel = " Number of Plumes ................. ";
-    if (classicOrNew) {
-        if (!reader.Read(kHeat, r.Heat)) {
-            return failed();
-        }
-        AppendReportLine(
-            text, " Heat Content of Fuel ............. ", r.Heat, masks::kHeatContent, " Btu/lb");
-        if (broadcast) {
-            if (!reader.Read(kRest, r.Rest) || !reader.Read(kWide, r.Wide)) {
-                return failed();
+        if (scenario.tovak) {
+            if (const auto message = DeriveForProductionModel(step, record, r)) {
+                return { false, std::string(*message) };
             }
-            AppendReportLine(text, kWidthLabel, r.Wide, masks::kFirelineWidth, " m");
-            if (!reader.Read(kNplm, r.Nplm)) {
-                return failed();
-            }
-            AppendReportLine(text, kPlumesLabel, r.Nplm, masks::kNumberOfPlumes, "");
         }
-    } else if (tovak) {
-        // The production engine gives no residence time, width or plume count: the residence
-        // time follows from the fuel model's group, and the plumes are as wide as the fire
-        // front moves in that time.
-        if (Occurs(record.FuelModel, record.ResidenceGroup120)) {
-            r.Rest = 120;
-        } else if (Occurs(record.FuelModel, record.ResidenceGroup480)) {
-            r.Rest = 480;
-        } else if (Occurs(record.FuelModel, record.ResidenceGroup960)) {
-            r.Rest = 960;
+        if (scenario.Holds(step.shown)) {
+            AppendStepLine(text, step, scenario, r.*step.field);
         }
-        r.Wide = r.Rest * r.rate;
-        r.Nplm = r.flen / (r.Rest * r.rate);
-        AppendReportLine(text, kWidthLabel, r.Wide, masks::kFirelineWidth, " m");
-        AppendReportLine(text, kPlumesLabel, r.Nplm, masks::kNumberOfPlumes, "");
     }
-
-    if (!reader.Read(kHrel, r.Hrel)) {
-        return failed();
-    }
-    if (tovak) {
-        // The production engine gives the heat release of the whole fire; the report and the
-        // rewritten summary carry it per plume.
-        r.Hrel = r.Hrel / r.Nplm;
-    }
-    AppendReportLine(
-        text, " Heat Release Rate ................ ", r.Hrel, masks::kHeatRelease, " cal/s");
-    if (!reader.Read(kPfac, r.Pfac)) {
-        return failed();
-    }
-    AppendReportLine(
-        text, " Wind Persistence Factor .......... ", r.Pfac, masks::kPersistenceFactor, "");
-    if (!reader.Read(kRise, r.rise)) {
-        return failed();
-    }
-    AppendReportLine(
-        text, " Portion of smoke which rises ..... ", r.rise, masks::kRiseFraction, " %");
     text.append(kLineEnd);
-
     r.StoreInto(record);
     return {};
 }

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace fumis {
 
@@ -19,16 +20,21 @@ struct [[nodiscard]] EmissionReportOutcome {
     explicit operator bool() const { return ok; }
 };
 
+// The production model's derivations divide: the number of plumes by the residence time times
+// the spread rate, the heat release per plume by the number of plumes. Where such a divisor is 0
+// (or the quotient is not finite) the section stops with one of these messages, as at a line
+// that does not match, instead of showing "Inf" or "NaN".
+inline constexpr std::string_view kNoPlumesMessage
+    = "The number of plumes cannot be worked out: the production model gave a fire spread rate "
+      "of 0, or the fuel model has no residence time.";
+inline constexpr std::string_view kNoHeatReleasePerPlumeMessage
+    = "The heat release per plume cannot be worked out: the production model gave a fireline "
+      "length of 0.";
+
 // Appends the section to `text`. On a summary that cannot be read it stops at the first line
 // that does not match and gives that line's message: the lines appended before it stay in
 // `text`, and the record's emission results keep the values they had before the call.
 EmissionReportOutcome AppendEmissionReport(
     ScenarioRecord& record, const std::filesystem::path& workFolder, std::string& text);
-
-// Kilograms in a short ton: a pile burn's consumption, in kilograms per pile, is shown in tons
-// per pile.
-inline constexpr double kKilogramsPerShortTon = 907.18474;
-// Kilograms per hectare to tons per acre.
-inline constexpr double kTonsPerAcrePerKilogramPerHectare = 0.000446099;
 
 } // namespace fumis

@@ -5,6 +5,7 @@
 #include "scenario/TextFiles.h"
 #include "scenario/TextFormat.h"
 #include "scenario/WorkFiles.h"
+#include "scenario/units/ConversionFactors.h"
 
 #include <optional>
 #include <string_view>
@@ -12,8 +13,6 @@
 namespace fumis {
 
 namespace {
-
-constexpr double kBtuPerFootSecondPerKilowattPerMetre = 3.462205;
 
 std::string TextLine(std::string_view key, std::string_view value)
 {
@@ -63,7 +62,7 @@ std::optional<double> IntensityBtuPerFootSecond(double intensity, std::string_vi
         return intensity;
     }
     if (units == "kW/m") {
-        return intensity / kBtuPerFootSecondPerKilowattPerMetre;
+        return intensity / kKilowattsPerMetrePerBtuPerFootSecond;
     }
     return std::nullopt;
 }
@@ -96,18 +95,21 @@ std::vector<std::string> NewEngineInputLines(const ScenarioRecord& r)
     AddBurnLines(lines, r);
     lines.push_back(TextLine("FIRMOD", r.FuelModel));
     if (r.BurnType == "BROADCAST") {
-        AddOptionalNumberLine(
-            lines, "FFLOAD", LoadingTonsPerAcre(r.FineLoading, r.FineLoadingUnits));
-        AddOptionalNumberLine(
-            lines, "SFLOAD", LoadingTonsPerAcre(r.SmallLoading, r.SmallLoadingUnits));
-        AddOptionalNumberLine(
-            lines, "LFLOAD", LoadingTonsPerAcre(r.LargeLoading, r.LargeLoadingUnits));
-        AddOptionalNumberLine(
-            lines, "VFLOAD", LoadingTonsPerAcre(r.VeryLargeLoading, r.VeryLargeLoadingUnits));
-        AddOptionalNumberLine(
-            lines, "XFLOAD", LoadingTonsPerAcre(r.ExtraLargeLoading, r.ExtraLargeLoadingUnits));
-        AddOptionalNumberLine(
-            lines, "TFLOAD", LoadingTonsPerAcre(r.StumpLoading, r.StumpLoadingUnits));
+        const struct {
+            std::string_view key;
+            const double& loading;
+            const std::string& units;
+        } loadings[] = {
+            { "FFLOAD", r.FineLoading, r.FineLoadingUnits },
+            { "SFLOAD", r.SmallLoading, r.SmallLoadingUnits },
+            { "LFLOAD", r.LargeLoading, r.LargeLoadingUnits },
+            { "VFLOAD", r.VeryLargeLoading, r.VeryLargeLoadingUnits },
+            { "XFLOAD", r.ExtraLargeLoading, r.ExtraLargeLoadingUnits },
+            { "TFLOAD", r.StumpLoading, r.StumpLoadingUnits },
+        };
+        for (const auto& line : loadings) {
+            AddOptionalNumberLine(lines, line.key, LoadingTonsPerAcre(line.loading, line.units));
+        }
         AddOptionalNumberLine(lines, "DFLOAD", DuffDepthInches(r.DuffDepth, r.DuffDepthUnits));
     }
     AddDurationAndSizeLines(lines, r);

@@ -60,21 +60,29 @@ void AppendNameDateType(const ScenarioRecord& record, std::string& text)
     AppendLine(text, " Burn Type ........................ ", record.BurnType);
 }
 
-void AppendNumberOfPiles(const ScenarioRecord& record, std::string& text)
+// The burn's duration and its area (broadcast) or pile volume and number of piles (pile burn),
+// then the empty line that ends the echo; the pile volume shown with volumeMask.
+void AppendDurationAndSize(
+    const ScenarioRecord& record, std::string_view volumeMask, std::string& text)
 {
-    AppendLine(text, " Number of Piles .................. ", Plain(record.NumPiles));
+    AppendLine(text, " Burn Duration .................... ",
+        WithUnit(FormatMask(record.Duration, masks::kFixed3), record.DurationUnits));
+    if (record.BurnType == "BROADCAST") {
+        AppendLine(text, " Burn Area ........................ ",
+            WithUnit(FormatMask(record.BurnArea, masks::kFixed3), record.AreaUnits));
+    } else if (record.BurnType == "PILED") {
+        AppendLine(text, " Pile Volume ...................... ",
+            WithUnit(FormatMask(record.BurnArea, volumeMask), record.AreaUnits));
+        AppendLine(text, " Number of Piles .................. ", Plain(record.NumPiles));
+    }
+    AppendEmptyLine(text);
 }
-
-constexpr std::string_view kBurnAreaLabel = " Burn Area ........................ ";
-constexpr std::string_view kPileVolumeLabel = " Pile Volume ...................... ";
-constexpr std::string_view kBurnDurationLabel = " Burn Duration .................... ";
 
 } // namespace
 
 void AppendClassicEcho(const ScenarioRecord& record, std::string& text)
 {
     const bool broadcast = record.BurnType == "BROADCAST";
-    const bool piled = record.BurnType == "PILED";
     AppendHeading(record, text);
     AppendNameDateType(record, text);
     AppendLine(text, " Fuel Type ........................ ", record.FuelType);
@@ -84,23 +92,12 @@ void AppendClassicEcho(const ScenarioRecord& record, std::string& text)
     }
     AppendLine(text, " Fire Line Intensity .............. ",
         WithUnit(FormatMask(record.Intensity, masks::kFixed3Intensity), record.IntensityUnits));
-    AppendLine(text, kBurnDurationLabel,
-        WithUnit(FormatMask(record.Duration, masks::kFixed3), record.DurationUnits));
-    if (broadcast) {
-        AppendLine(text, kBurnAreaLabel,
-            WithUnit(FormatMask(record.BurnArea, masks::kFixed3), record.AreaUnits));
-    } else if (piled) {
-        AppendLine(text, kPileVolumeLabel,
-            WithUnit(FormatMask(record.BurnArea, masks::kVolume), record.AreaUnits));
-        AppendNumberOfPiles(record, text);
-    }
-    AppendEmptyLine(text);
+    AppendDurationAndSize(record, masks::kVolume, text);
 }
 
 void AppendNewEcho(const ScenarioRecord& record, std::string& text)
 {
     const bool broadcast = record.BurnType == "BROADCAST";
-    const bool piled = record.BurnType == "PILED";
     AppendHeading(record, text);
     AppendNameDateType(record, text);
     AppendLine(text, " Fuel Model ....................... ", record.FuelModel);
@@ -121,17 +118,7 @@ void AppendNewEcho(const ScenarioRecord& record, std::string& text)
             record.ExtraLargeLoadingUnits);
         loading(" Duff Depth  ...................... ", record.DuffDepth, record.DuffDepthUnits);
     }
-    AppendLine(text, kBurnDurationLabel,
-        WithUnit(FormatMask(record.Duration, masks::kFixed3), record.DurationUnits));
-    if (broadcast) {
-        AppendLine(text, kBurnAreaLabel,
-            WithUnit(FormatMask(record.BurnArea, masks::kFixed3), record.AreaUnits));
-    } else if (piled) {
-        AppendLine(text, kPileVolumeLabel,
-            WithUnit(FormatMask(record.BurnArea, masks::kFixed3), record.AreaUnits));
-        AppendNumberOfPiles(record, text);
-    }
-    AppendEmptyLine(text);
+    AppendDurationAndSize(record, masks::kFixed3, text);
 }
 
 void AppendTovakEcho(const ScenarioRecord& record, std::string& text)

@@ -4,6 +4,7 @@
 #include "scenario/TextFiles.h"
 #include "scenario/TextFormat.h"
 #include "scenario/WorkFiles.h"
+#include "scenario/units/WindSpeedUnits.h"
 
 #include <charconv>
 #include <optional>
@@ -77,17 +78,8 @@ std::string TwoCharacterText(std::string_view text)
 
 std::optional<double> MeanWindSpeedMilesPerHour(const ScenarioRecord& r)
 {
-    const double sum = r.WindSpeed[1] + r.WindSpeed[2];
-    std::optional<double> sumMilesPerHour;
-    if (r.WindSpeedUnits == "mi/hr") {
-        sumMilesPerHour = sum;
-    } else if (r.WindSpeedUnits == "km/hr") {
-        sumMilesPerHour = sum / 1.609344;
-    } else if (r.WindSpeedUnits == "m/s") {
-        sumMilesPerHour = sum * 2.23694;
-    } else if (r.WindSpeedUnits == "knots") {
-        sumMilesPerHour = sum * 1.15078;
-    }
+    const std::optional<double> sumMilesPerHour
+        = ConvertWindSpeed(r.WindSpeed[1] + r.WindSpeed[2], r.WindSpeedUnits, "mi/hr");
     if (!sumMilesPerHour) {
         return std::nullopt;
     }

@@ -3,7 +3,6 @@
 #include "scenario/TextFormat.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace fumis::ui {
 
@@ -40,9 +39,9 @@ std::optional<int> DayOfMonth(std::string_view text, int monthLength)
 
 std::string DayListText(int day)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", day);
-    return text;
+    // Two digits, as the day list shows them ("01" to "31").
+    const std::string digits = std::to_string(day);
+    return day >= 0 && day < 10 ? "0" + digits : digits;
 }
 
 std::string BuildBurnDate(const std::string& month, const std::string& day, const std::string& year)

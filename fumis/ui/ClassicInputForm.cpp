@@ -1,12 +1,12 @@
 #include "ui/ClassicInputForm.h"
 
-#include "ui/AreaUnits.h"
+#include "scenario/units/AreaUnits.h"
+#include "scenario/units/DurationUnits.h"
+#include "scenario/units/IntensityUnits.h"
+#include "scenario/units/LoadingUnits.h"
 #include "ui/BurnInputControls.h"
 #include "ui/ContextHelp.h"
-#include "ui/DurationUnits.h"
 #include "ui/FUMIS4.h"
-#include "ui/IntensityUnits.h"
-#include "ui/LoadingUnits.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>

@@ -1,13 +1,13 @@
 #include "ui/MetInputForm.h"
 
 #include "scenario/TextFormat.h"
+#include "scenario/units/MixingHeightUnits.h"
+#include "scenario/units/WindSpeedUnits.h"
 #include "ui/ContextHelp.h"
 #include "ui/ErrorForm.h"
 #include "ui/FUMIS4.h"
 #include "ui/InputWindowSupport.h"
-#include "ui/MixingHeightUnits.h"
 #include "ui/Twips.h"
-#include "ui/WindSpeedUnits.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 #include "ui/RecInputForm.h"
 
 #include "scenario/TextFormat.h"
+#include "scenario/units/DistanceUnits.h"
 #include "ui/ContextHelp.h"
-#include "ui/DistanceUnits.h"
 #include "ui/ErrorForm.h"
 #include "ui/FUMIS4.h"
 #include "ui/InputWindowSupport.h"

@@ -1,6 +1,6 @@
 #include "ui/TovakContFormChecks.h"
 
-#include "ui/DurationUnits.h"
+#include "scenario/units/DurationUnits.h"
 
 #include "scenario/TextFormat.h"
 

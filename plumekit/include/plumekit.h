@@ -5,6 +5,8 @@
 // semis4.mls from the program folder, and writes one report file named by the call together
 // with its machine-readable ".csv" twin. It never changes the calculation-type buffer.
 
+#include "enginecommon/EngineExport.h"
+
 #include <cstdint>
 
 namespace plumekit {
@@ -51,6 +53,6 @@ inline constexpr int32_t kCalcWriteFailed = 1;
 // characters; calcType: "ClassicFumis", "NewFumis" or "Tovak", calcTypeLength characters, read
 // only. Every outcome, input errors included, is written to the report file; the result says
 // whether the files could be written (kCalcWritten, kCalcWriteFailed).
-extern "C" __attribute__((visibility("default"))) int32_t calc(int32_t* pollutant, float* standard,
+extern "C" FUMIS_ENGINE_EXPORT int32_t calc(int32_t* pollutant, float* standard,
     int32_t* standardKind, char* appPath, char* calcType, int32_t appPathLength,
     int32_t calcTypeLength);

@@ -1,9 +1,8 @@
 #include "CalcRequest.h"
 #include "plumekit.h"
 
-extern "C" __attribute__((visibility("default"))) int32_t calc(int32_t* pollutant, float* standard,
-    int32_t* standardKind, char* appPath, char* calcType, int32_t appPathLength,
-    int32_t calcTypeLength)
+extern "C" int32_t calc(int32_t* pollutant, float* standard, int32_t* standardKind, char* appPath,
+    char* calcType, int32_t appPathLength, int32_t calcTypeLength)
 {
     // Every failure ends up in the report file; nothing may escape into the caller.
     try {

@@ -12,6 +12,7 @@ constexpr int kReflections = 4;
 constexpr double kWellMixedRatio = 1.6;
 // Below this the line is treated as a point: the two forms agree to better than 1e-6.
 constexpr double kPointLineRatio = 1e-3;
+constexpr double kNegligibleExponent = 60;
 
 } // namespace
 
@@ -35,10 +36,15 @@ double VerticalFactor_per_m(double height_m, double sigmaZ_m, std::optional<doub
     const double lid = *lid_m;
     if (sigmaZ_m > kWellMixedRatio * lid)
         return 1.0 / lid;
+    // The direct term (n = 0) is the largest; an image more than e^60 below it adds nothing
+    // a double can hold, so its exponential is skipped.
+    const double directExponent = height_m * height_m / twoSigmaZ2;
     double sum = 0;
     for (int n = -kReflections; n <= kReflections; ++n) {
         const double image_m = height_m + 2.0 * n * lid;
-        sum += 2.0 * std::exp(-image_m * image_m / twoSigmaZ2);
+        const double exponent = image_m * image_m / twoSigmaZ2;
+        if (exponent - directExponent < kNegligibleExponent)
+            sum += 2.0 * std::exp(-exponent);
     }
     return sum / (kSqrtTwoPi * sigmaZ_m);
 }

@@ -70,15 +70,22 @@ double DistanceToFinalRise_m(double buoyancyFlux_m4_s3, double windSpeed_m_s, Pg
     return 119.0 * std::pow(buoyancyFlux_m4_s3, 0.4);
 }
 
+RiseCoefficients RiseCoefficientsFor(
+    double buoyancyFlux_m4_s3, double windSpeed_m_s, PgClass pgClass)
+{
+    if (!(buoyancyFlux_m4_s3 > 0))
+        return {};
+    return { 1.6 * std::cbrt(buoyancyFlux_m4_s3) / windSpeed_m_s,
+        FinalPlumeRise_m(buoyancyFlux_m4_s3, windSpeed_m_s, pgClass) };
+}
+
 double PlumeRiseAt_m(
     double buoyancyFlux_m4_s3, double windSpeed_m_s, PgClass pgClass, double downwind_m)
 {
     if (buoyancyFlux_m4_s3 <= 0 || downwind_m <= 0)
         return 0;
-    const double final_m = FinalPlumeRise_m(buoyancyFlux_m4_s3, windSpeed_m_s, pgClass);
-    const double transitional_m
-        = 1.6 * std::cbrt(buoyancyFlux_m4_s3) * std::pow(downwind_m, 2.0 / 3.0) / windSpeed_m_s;
-    return std::min(transitional_m, final_m);
+    return RiseCoefficientsFor(buoyancyFlux_m4_s3, windSpeed_m_s, pgClass)
+        .At_m(std::pow(downwind_m, 2.0 / 3.0));
 }
 
 } // namespace plumekit

@@ -2,6 +2,8 @@
 
 #include "MetNames.h"
 
+#include <algorithm>
+
 namespace plumekit {
 
 // Briggs plume rise for a buoyant plume from a fire, in the form used by the EPA's ISC3
@@ -21,6 +23,19 @@ double FinalPlumeRise_m(double buoyancyFlux_m4_s3, double windSpeed_m_s, PgClass
 
 // Distance to final rise: 49 F^5/8 (F < 55) or 119 F^2/5 (A-D); 2.0715 u / sqrt(s) (E, F).
 double DistanceToFinalRise_m(double buoyancyFlux_m4_s3, double windSpeed_m_s, PgClass pgClass);
+
+// The rise of one plume in one wind: rise(x) = min(transitional x^2/3, final_m), with
+// transitional = 1.6 F^1/3 / u; both 0 without buoyancy.
+struct RiseCoefficients {
+    double transitional = 0;
+    double final_m = 0;
+    double At_m(double downwindTwoThirds) const
+    {
+        return std::min(transitional * downwindTwoThirds, final_m);
+    }
+};
+RiseCoefficients RiseCoefficientsFor(
+    double buoyancyFlux_m4_s3, double windSpeed_m_s, PgClass pgClass);
 
 // Rise at downwind distance x: the transitional 1.6 F^1/3 x^2/3 / u, not above the final rise.
 double PlumeRiseAt_m(

@@ -23,6 +23,7 @@ PlumeSite MakePlumeSite(double downwind_m, double crosswind_m)
         site.sigmaY_m[i] = SigmaY_m(pgClass, downwind_m);
         site.sigmaZ_m[i] = SigmaZ_m(pgClass, downwind_m);
     }
+    site.riseDistanceTwoThirds = std::pow(std::max(downwind_m, kMinimumDownwind_m), 2.0 / 3.0);
     return site;
 }
 
@@ -74,6 +75,39 @@ RisingHeight FinalRisingHeight(
     const double rise_m
         = buoyancyFlux_m4_s3 > 0 ? FinalPlumeRise_m(buoyancyFlux_m4_s3, windSpeed_m_s, pgClass) : 0;
     return CapAtLid(rise_m, pgClass, lid_m);
+}
+
+void HourlyConcentrations_g_m3(const EmissionSource& source, std::span<const double> emissions_g_s,
+    std::span<const RiseCoefficients> rises, const PlumeSite& site, double windSpeed_m_s,
+    PgClass pgClass, std::optional<double> lid_m, std::span<double> concentrations_g_m3)
+{
+    std::fill(concentrations_g_m3.begin(), concentrations_g_m3.end(), 0.0);
+    if (site.upwind)
+        return;
+    const auto index = static_cast<size_t>(pgClass);
+    const double sigmaZ_m = site.sigmaZ_m[index];
+    const std::optional<double> reflectingLid_m = IsStable(pgClass) ? std::nullopt : lid_m;
+    const double crosswind
+        = CrosswindFactor_per_m(site.crosswind_m, site.sigmaY_m[index], source.lineLength_m);
+    if (!(crosswind > 0))
+        return; // far off the plume's axis: nothing in any hour
+    const double lowShare = 1.0 - source.risingFraction;
+    const double groundPerGram = lowShare > 0 ? GroundConcentration_g_m3(lowShare, windSpeed_m_s,
+                                     crosswind, VerticalFactor_per_m(0, sigmaZ_m, reflectingLid_m))
+                                              : 0;
+    for (size_t h = 0; h < concentrations_g_m3.size(); ++h) {
+        if (!(emissions_g_s[h] > 0))
+            continue;
+        double perGram = groundPerGram;
+        if (source.risingFraction > 0) {
+            const double height_m
+                = CapAtLid(rises[h].At_m(site.riseDistanceTwoThirds), pgClass, lid_m).height_m;
+            perGram += GroundConcentration_g_m3(source.risingFraction, windSpeed_m_s, crosswind,
+                VerticalFactor_per_m(height_m, sigmaZ_m, reflectingLid_m));
+        }
+        const double concentration = emissions_g_s[h] * perGram;
+        concentrations_g_m3[h] = concentration > 0 ? concentration : 0.0;
+    }
 }
 
 double OneHourConcentration_g_m3(const EmissionSource& source, double emission_g_s,

@@ -2,9 +2,11 @@
 
 #include "EmissionSource.h"
 #include "MetNames.h"
+#include "PlumeRise.h"
 
 #include <array>
 #include <optional>
+#include <span>
 
 namespace plumekit {
 
@@ -16,6 +18,7 @@ struct PlumeSite {
     double crosswind_m = 0;
     std::array<double, 6> sigmaY_m {};
     std::array<double, 6> sigmaZ_m {};
+    double riseDistanceTwoThirds = 0; // (downwind, not below 100 m)^2/3, for the plume rise
 };
 
 PlumeSite MakePlumeSite(double downwind_m, double crosswind_m);
@@ -42,6 +45,13 @@ RisingHeight RisingSmokeHeight(double buoyancyFlux_m4_s3, double windSpeed_m_s, 
 // The final rise of the combination, capped as above.
 RisingHeight FinalRisingHeight(
     double buoyancyFlux_m4_s3, double windSpeed_m_s, PgClass pgClass, std::optional<double> lid_m);
+
+// Each production hour's one-hour concentration (g/m3) at one site for one combination: hour h
+// emits emissions_g_s[h] and rises as rises[h] (RiseCoefficientsFor its heat). The same as
+// OneHourConcentration_g_m3 hour by hour, with what does not change between hours done once.
+void HourlyConcentrations_g_m3(const EmissionSource& source, std::span<const double> emissions_g_s,
+    std::span<const RiseCoefficients> rises, const PlumeSite& site, double windSpeed_m_s,
+    PgClass pgClass, std::optional<double> lid_m, std::span<double> concentrations_g_m3);
 
 // One-hour ground concentration (g/m3), never negative: the share of the smoke that does not
 // rise, released at the ground, plus the rising share at RisingSmokeHeight. The lid reflects

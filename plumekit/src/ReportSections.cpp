@@ -33,13 +33,22 @@ void Append(std::vector<std::string>& lines, const std::vector<std::string>& mor
     lines.insert(lines.end(), more.begin(), more.end());
 }
 
+// A footnote: its mark, two blanks, and the text wrapped with a hanging indent.
+std::vector<std::string> Footnote(char mark, const std::string& text)
+{
+    std::vector<std::string> lines = WrapWords(text, kReportWidth - 3);
+    for (size_t i = 0; i < lines.size(); ++i)
+        lines[i] = (i == 0 ? std::string(1, mark) + "  " : "   ") + lines[i];
+    return lines;
+}
+
 std::string MixingHeightLine(const MetRange& met, const ScreeningResult& result)
 {
     if (!result.lid_m) {
         return met.mixingHeight_m ? "Mixing height 0 m (not given): no lid applied."
                                   : "Mixing height not given: no lid applied.";
     }
-    return "Mixing height " + FormatFixed(*result.lid_m, 4)
+    return "Mixing height " + FormatEntered(*result.lid_m)
         + " m: a lid for classes A to D; E and F rise freely.";
 }
 
@@ -82,7 +91,7 @@ std::vector<std::string> SourceAndMetLines(
         + persistence);
     lines.push_back(MixingHeightLine(met, result));
     if (result.mixingHeightRaised)
-        lines.push_back("Mixing height " + FormatFixed(*met.mixingHeight_m, 3) + " m is below "
+        lines.push_back("Mixing height " + FormatEntered(*met.mixingHeight_m) + " m is below "
             + FormatFixed(kLowestMixingHeight_m, 2) + " m; computed at "
             + FormatFixed(kLowestMixingHeight_m, 2) + " m.");
     const std::vector<StabilityStep> steps = StabilitySteps(met);
@@ -105,7 +114,7 @@ std::vector<std::string> SourceAndMetLines(
             + " m for the worst combination (" + CombinationText(result.overall->combination, met)
             + ")";
         if (result.overallFinalRise.capped)
-            rise += ", capped at the mixing height " + FormatFixed(*result.lid_m, 4) + " m";
+            rise += ", capped at the mixing height " + FormatEntered(*result.lid_m) + " m";
         Append(lines, Wrapped(rise + "."));
     }
     if (result.hourly) {
@@ -145,15 +154,17 @@ std::vector<std::string> NoteLines(const std::vector<Receptor>& receptors,
             return InsideOrAtEdgeOfBurn(receptor, source);
         }))
         Append(lines,
-            Wrapped("B  The receptor lies inside the burned area or at its edge (within half "
-                    "the fireline): the plume formulas describe smoke downwind of a fire, so "
-                    "expect heavier smoke there than shown."));
+            Footnote('B',
+                "The receptor lies inside the burned area or at its edge (within half "
+                "the fireline): the plume formulas describe smoke downwind of a fire, so "
+                "expect heavier smoke there than shown."));
     if (AnyRow(receptors, result,
             [](const Receptor&, const WorstCase& worst) { return worst.arrivesAfterBurn; }))
         Append(lines,
-            Wrapped("T  At the worst combination's wind speed the smoke takes longer to arrive "
-                    "(distance / wind speed) than the burn lasts plus 6 hours; a wind that "
-                    "steady is unlikely, so the value overstates what is likely there."));
+            Footnote('T',
+                "At the worst combination's wind speed the smoke takes longer to arrive "
+                "(distance / wind speed) than the burn lasts plus 6 hours; a wind that "
+                "steady is unlikely, so the value overstates what is likely there."));
     if (AnyRow(receptors, result,
             [](const Receptor& receptor, const WorstCase&) { return BeyondModelRange(receptor); }))
         Append(lines,
@@ -178,7 +189,7 @@ std::vector<std::string> ReceptorDetailLines(
             continue;
         std::string rise = FormatFixed(worst.height.rise_m, 3);
         if (worst.height.capped)
-            rise += ", capped at " + FormatFixed(worst.height.height_m, 3);
+            rise += ", capped at " + FormatEntered(worst.height.height_m);
         std::string row = Left(receptors[r].name, 10) + " " + Left(rise, 25) + " "
             + Right(FormatFixed(worst.travelTime_s / kSecondsPerHour, 3), 7);
         if (aqi)

@@ -68,8 +68,10 @@ public:
         , lid_m_(lid_m)
         , flux_(BuoyancyFlux_m4_s3(source.heatReleasePerPlume_cal_s))
     {
-        for (const SourceHour& hour : source.hours)
+        for (const SourceHour& hour : source.hours) {
             hourFlux_.push_back(BuoyancyFlux_m4_s3(hour.heatReleasePerPlume_cal_s));
+            hourEmission_g_s_.push_back(hour.emission_g_s);
+        }
     }
 
     bool Hourly() const { return !source_.hours.empty(); }
@@ -87,9 +89,12 @@ public:
         const PlumeSite& site, const MetCombination& combination, std::vector<double>& hourly) const
     {
         hourly.resize(source_.hours.size());
-        for (size_t h = 0; h < source_.hours.size(); ++h)
-            hourly[h]
-                = OneHour_ug_m3(site, combination, source_.hours[h].emission_g_s, hourFlux_[h]);
+        const double speed_m_s = CalculationSpeed_m_s(combination);
+        const PgClass pgClass = combination.stability.pgClass;
+        HourlyConcentrations_g_m3(source_, hourEmission_g_s_, Rises(speed_m_s, pgClass), site,
+            speed_m_s, pgClass, lid_m_, hourly);
+        for (double& concentration : hourly)
+            concentration *= kMicrogramsPerGram;
     }
 
     // The 24-hour average and the highest 1-hour value.
@@ -119,6 +124,20 @@ public:
     }
 
 private:
+    // Each hour's rise for one wind, kept while the loop stays on that speed and class (the
+    // receptors of a combination are visited together).
+    const std::vector<RiseCoefficients>& Rises(double speed_m_s, PgClass pgClass) const
+    {
+        if (speed_m_s != risesSpeed_m_s_ || pgClass != risesClass_ || rises_.empty()) {
+            rises_.clear();
+            for (const double flux : hourFlux_)
+                rises_.push_back(RiseCoefficientsFor(flux, speed_m_s, pgClass));
+            risesSpeed_m_s_ = speed_m_s;
+            risesClass_ = pgClass;
+        }
+        return rises_;
+    }
+
     double OneHour_ug_m3(const PlumeSite& site, const MetCombination& combination,
         double emission_g_s, double flux) const
     {
@@ -131,6 +150,10 @@ private:
     std::optional<double> lid_m_;
     double flux_;
     std::vector<double> hourFlux_;
+    std::vector<double> hourEmission_g_s_;
+    mutable std::vector<RiseCoefficients> rises_;
+    mutable double risesSpeed_m_s_ = -1;
+    mutable PgClass risesClass_ = PgClass::D;
 };
 
 void KeepHighest(

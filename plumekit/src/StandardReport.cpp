@@ -33,7 +33,7 @@ std::vector<std::string> AxisLines(const StandardCall& call, const ScreeningResu
     std::vector<std::string> lines;
     lines.push_back("Worst 24-hour average on the plume axis, over the combinations used:");
     lines.push_back(
-        std::string(" Distance  Worst 24-h   % of  Result ") + (call.aqi ? " 24-hour AQI" : ""));
+        std::string(" Distance  Worst 24-h   % of  Result") + (call.aqi ? "  24-hour AQI" : ""));
     lines.push_back("     (mi)     (ug/m3)    std");
     std::optional<size_t> lastExceeding;
     for (size_t d = 0; d < result.axis.size(); ++d) {

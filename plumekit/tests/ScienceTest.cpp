@@ -210,12 +210,30 @@ TEST(Averaging, PersistenceFactorScalesTheHourToTheDay)
 }
 
 // Koschmieder: V = 3.912 / b_ext. The clear-air range with 10 Mm-1 Rayleigh scattering is
-// 391 km; the reference brief notes that Oregon's "5-3-1" guide puts 5 mi of visibility near
-// 120 ug/m3 of smoke PM-2.5, which the formula gives at 4 m2/g.
-TEST(Visibility, KoschmiederRangeMatchesClearAirAndTheSmokeGuide)
+// 391 km. With dry smoke at 4 m2/g the formula gives 5 mi only near 120 ug/m3; at 35 ug/m3,
+// where Oregon's "5-3-1" guide already puts about 5 mi, it gives 26 km (16 mi): the formula is
+// the dry-air, low-efficiency end and sees three times further than the guide.
+TEST(Visibility, KoschmiederRangeMatchesClearAirAndIsFarAboveTheSmokeGuide)
 {
     EXPECT_NEAR(ClearAirVisualRange_km(), 391.2, 1e-9);
     const double range_mi = VisualRange_km(LightExtinction_per_Mm(120, 0)) / kKilometresPerMile;
     ExpectWithin(range_mi, 5.0, 0.02);
+    ExpectWithin(VisualRange_km(LightExtinction_per_Mm(35, 0)), 26.08, 0.001);
+    EXPECT_GT(VisualRange_km(LightExtinction_per_Mm(35, 0)) / kKilometresPerMile, 3 * 5.0);
     EXPECT_DOUBLE_EQ(LightExtinction_per_Mm(10, 20), 10 + 40 + 12);
+}
+
+// A worked example of an elevated point source (Benjamin, CEE 357 course notes on air
+// dispersion models, University of Washington): 10 g/s released at an effective height of
+// 50 m, 6 m/s, class D, on the ground 500 m downwind: sigma_y 36.1 m, sigma_z 18.3 m and
+// C = Q / (pi sy sz u) exp(-H^2 / 2 sz^2) = 19.2 ug/m3.
+TEST(GaussianPlume, ReproducesAnElevatedPointSourceWorkedExample)
+{
+    const double sigmaY = SigmaY_m(PgClass::D, 500);
+    const double sigmaZ = SigmaZ_m(PgClass::D, 500);
+    EXPECT_NEAR(sigmaY, 36.1, 0.05);
+    EXPECT_NEAR(sigmaZ, 18.3, 0.05);
+    const double chi_g_m3 = GroundConcentration_g_m3(
+        10, 6, CrosswindFactor_per_m(0, sigmaY, 0), VerticalFactor_per_m(50, sigmaZ, std::nullopt));
+    EXPECT_NEAR(chi_g_m3 * 1e6, 19.2, 0.05);
 }

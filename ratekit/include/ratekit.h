@@ -3,6 +3,8 @@
 #ifndef RATEKIT_H
 #define RATEKIT_H
 
+#include "enginecommon/EngineExport.h"
+
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -21,13 +23,23 @@ enum RatekitResult {
     RATEKIT_FUEL_MODEL_UNKNOWN
     = 6, /* the fuel-model letter of a new-method burn is not in the table */
     RATEKIT_FACTOR_ROW_OUT_OF_RANGE = 7, /* an emission-factor row number outside 1 to 10 is used */
-    RATEKIT_SUMMARY_NOT_WRITTEN = 8 /* semis4.mls could not be removed, created or written */
+    /* semis4.mls could not be removed, created or written, or the engine failed in any other way
+     * (out of memory, an internal fault): the entry never lets an exception reach its caller */
+    RATEKIT_SUMMARY_NOT_WRITTEN = 8
 };
 
-/* calcType: calculation type, only its first three characters count ("Cla", "New").
- * appPath: the program folder without a trailing separator; appPathLength characters are used.
- * calcTypeLength: not used. Neither text needs a terminating zero. */
-int32_t calcer(char* calcType, char* appPath, int32_t calcTypeLength, int32_t appPathLength);
+/* calcType: the calculation type, single-byte text; only its first three characters count:
+ *   "Cla" computes the classic method, "New" the new method; any other text (or a null pointer)
+ *   returns RATEKIT_SUCCESS at once without reading or writing anything. At least three
+ *   characters must be readable unless the pointer is null.
+ * appPath: the program folder, single-byte text without a trailing separator and without a
+ *   terminating zero; appPathLength characters are used.
+ * calcTypeLength: the length of calcType; not used.
+ * appPathLength: the number of characters of appPath, 0 or more; 0 or less (or a null appPath)
+ *   means the current folder.
+ * Returns one of the results above. Not reentrant: the engine keeps process-wide state. */
+FUMIS_ENGINE_EXPORT int32_t calcer(
+    char* calcType, char* appPath, int32_t calcTypeLength, int32_t appPathLength);
 
 #ifdef __cplusplus
 }

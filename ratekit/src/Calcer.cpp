@@ -10,8 +10,9 @@
 #include "NewMethod.h"
 #include "SummaryWriter.h"
 
+#include "enginecommon/EntryGuard.h"
+
 #include <cstring>
-#include <new>
 #include <optional>
 #include <string>
 
@@ -84,29 +85,33 @@ void calculate(EngineState& state, InputGroup group, const std::string& folder)
 } // namespace
 } // namespace ratekit
 
-extern "C" __attribute__((visibility("default"))) int32_t calcer(
+extern "C" int32_t calcer(
     char* calcType, char* appPath, int32_t /*calcTypeLength*/, int32_t appPathLength)
 {
     using namespace ratekit;
-    const auto group = groupOfCalculationType(calcType);
-    if (!group) {
-        return RATEKIT_SUCCESS;
-    }
-    try {
+    return enginecommon::ReturnCodeCatchingAll<int32_t>(RATEKIT_SUMMARY_NOT_WRITTEN, [&] {
+        const auto group = groupOfCalculationType(calcType);
+        if (!group) {
+            return int32_t { RATEKIT_SUCCESS };
+        }
         const std::string folder(appPath != nullptr && appPathLength > 0 ? appPath : "",
             appPath != nullptr && appPathLength > 0 ? static_cast<std::size_t>(appPathLength) : 0U);
         // A failed call must never leave an earlier summary looking current.
         if (!removeFolderFile(folder, kSummaryFileName)) {
-            return RATEKIT_SUMMARY_NOT_WRITTEN;
+            return int32_t { RATEKIT_SUMMARY_NOT_WRITTEN };
         }
-        // The state changes only when the whole call succeeds.
-        EngineState working = engineState();
-        calculate(working, *group, folder);
-        engineState() = working;
-        return RATEKIT_SUCCESS;
-    } catch (const EngineFailure& failure) {
-        return failure.code();
-    } catch (const std::bad_alloc&) {
-        return RATEKIT_SUMMARY_NOT_WRITTEN;
-    }
+        try {
+            // The state changes only when the whole call succeeds.
+            EngineState working = engineState();
+            calculate(working, *group, folder);
+            engineState() = working;
+            return int32_t { RATEKIT_SUCCESS };
+        } catch (const EngineFailure& failure) {
+            return int32_t { failure.code() };
+        } catch (...) {
+            // No summary of a failed call may be left, whatever failed.
+            static_cast<void>(removeFolderFile(folder, kSummaryFileName));
+            throw;
+        }
+    });
 }

@@ -1,18 +1,19 @@
 #include "ClassicMethod.h"
 
-#include "SinglePrecision.h"
+#include "PlumeParameters.h"
+#include "enginecommon/NumericPolicy.h"
 
 namespace ratekit {
+
+using enginecommon::DivideOrZero;
+using enginecommon::StoreSingle;
+using enginecommon::Wide;
 namespace {
 
 // Single-precision constants, as the engine's formulas use them.
-constexpr float kPileFuelShareOfVolume = 0.35F;
 constexpr float kPileFuelPoundsPerCubicFoot = 30.0F;
 constexpr float kKilogramsPerPound = 0.45359F;
-constexpr float kTonsPerAcreToKilogramsPerHectare = 2241.7F;
 constexpr float kBtuPerFootSecondToKilowattsPerMetre = 3.4622049F;
-constexpr float kHeatReleaseBroadcast = 0.055555921F; // Btu/lb x kg/ha -> cal/m2
-constexpr float kBtuPerPoundToCaloriesPerKilogram = 555.5592F;
 constexpr float kPM25ShareOfTSP = 0.66F;
 constexpr float kIntensityBranchKilowattsPerMetre = 470.0F;
 
@@ -42,8 +43,8 @@ const FuelTypeConstants* fuelTypeConstants(const WorkingRecord& record)
 
 void setParticleRates(WorkingRecord& record)
 {
-    record.ER10 = storeSingle(wide(record.ERTP) * record.PM10Fraction);
-    record.ER25 = storeSingle(wide(kPM25ShareOfTSP) * record.ERTP);
+    record.ER10 = StoreSingle(Wide(record.ERTP) * record.PM10Fraction);
+    record.ER25 = StoreSingle(Wide(kPM25ShareOfTSP) * record.ERTP);
 }
 
 } // namespace
@@ -63,53 +64,48 @@ void fc_classic(WorkingRecord& record)
     }
     if (pile) {
         // fload holds the pile volume in cubic feet: kilograms consumed per pile.
-        record.BTFC = storeSingle(wide(record.fload) * kPileFuelShareOfVolume
+        record.BTFC = StoreSingle(Wide(record.fload) * kPileFuelShareOfVolume
             * kPileFuelPoundsPerCubicFoot * record.ConsumedFraction * kKilogramsPerPound);
     } else if (broadcast) {
-        record.BTFC = storeSingle(
-            wide(record.fload) * record.ConsumedFraction * kTonsPerAcreToKilogramsPerHectare);
+        record.BTFC = StoreSingle(
+            Wide(record.fload) * record.ConsumedFraction * kTonsPerAcreToKilogramsPerHectare);
     }
 }
 
 void fer_classic(WorkingRecord& record)
 {
-    record.flint = storeSingle(wide(record.flint) * kBtuPerFootSecondToKilowattsPerMetre);
+    record.flint = StoreSingle(Wide(record.flint) * kBtuPerFootSecondToKilowattsPerMetre);
     const double intensityKilowattsPerMetre = record.flint;
     if (intensityKilowattsPerMetre < kIntensityBranchKilowattsPerMetre) {
         record.EmissionFactorTSP
-            = storeSingle(wide(19.5F) - wide(0.0737F) * intensityKilowattsPerMetre
-                + wide(0.000145F) * intensityKilowattsPerMetre * intensityKilowattsPerMetre);
+            = StoreSingle(Wide(19.5F) - Wide(0.0737F) * intensityKilowattsPerMetre
+                + Wide(0.000145F) * intensityKilowattsPerMetre * intensityKilowattsPerMetre);
     } else {
         record.EmissionFactorTSP
-            = storeSingle(wide(16.7F) + wide(0.000243F) * intensityKilowattsPerMetre);
+            = StoreSingle(Wide(16.7F) + Wide(0.000243F) * intensityKilowattsPerMetre);
     }
     // X: grams per second of the whole burned area (broadcast) or of one pile.
     const float x
-        = storeSingle(divideOrZero(wide(record.BTFC) * record.EmissionFactorTSP, record.fdur));
+        = StoreSingle(DivideOrZero(Wide(record.BTFC) * record.EmissionFactorTSP, record.fdur));
     record.ERTP = x;
 
     const FuelTypeConstants* constants = fuelTypeConstants(record);
     if (record.isBroadcast()) {
-        record.ERTP = storeSingle(divideOrZero(wide(x) * record.farea, record.flen));
-        record.rate = storeSingle(divideOrZero(record.flen, record.fdur));
+        record.ERTP = StoreSingle(DivideOrZero(Wide(x) * record.farea, record.flen));
         if (constants != nullptr) {
             record.Heat = constants->heatBtuPerPound;
             record.Rest = constants->residenceSeconds;
             record.PM10Fraction = constants->pm10Fraction;
         }
         setParticleRates(record);
-        record.Wide = storeSingle(wide(record.rate) * record.Rest);
-        record.Nplm = storeSingle(divideOrZero(record.flen, record.Wide));
-        record.Hrel = storeSingle(wide(record.Heat) * kHeatReleaseBroadcast * record.BTFC
-            * record.rate * divideOrZero(record.flen, record.Nplm));
+        setBroadcastPlume(record);
     } else if (record.isPileBurn()) {
         if (constants != nullptr) {
             record.Heat = constants->heatBtuPerPound;
             record.PM10Fraction = constants->pm10Fraction;
         }
         setParticleRates(record);
-        record.Hrel = storeSingle(divideOrZero(record.BTFC, record.fdur)
-            * (wide(record.Heat) * kBtuPerPoundToCaloriesPerKilogram));
+        setPileHeatRelease(record);
     }
 }
 

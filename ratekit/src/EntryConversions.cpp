@@ -1,10 +1,12 @@
 #include "EntryConversions.h"
-
-#include "SinglePrecision.h"
+#include "enginecommon/NumericPolicy.h"
 
 #include <cmath>
 
 namespace ratekit {
+
+using enginecommon::StoreSingle;
+using enginecommon::Wide;
 namespace {
 
 constexpr float kHectaresPerAcre = 0.40469F;
@@ -21,11 +23,11 @@ constexpr float kMetresPerSquareRootHectare = 100.0F;
 float windPersistenceFactor(float durationSeconds)
 {
     if (durationSeconds < kSixHoursSeconds) {
-        return storeSingle(wide(durationSeconds) / kOneDaySeconds);
+        return StoreSingle(Wide(durationSeconds) / kOneDaySeconds);
     }
     if (durationSeconds < kOneDaySeconds) {
-        return storeSingle(
-            (wide(durationSeconds) + kPersistenceOffsetSeconds) / kPersistenceSpanSeconds);
+        return StoreSingle(
+            (Wide(durationSeconds) + kPersistenceOffsetSeconds) / kPersistenceSpanSeconds);
     }
     return kLongBurnPersistence;
 }
@@ -35,20 +37,20 @@ float windPersistenceFactor(float durationSeconds)
 void convertInputs(WorkingRecord& record)
 {
     if (record.isBroadcast()) {
-        record.farea = storeSingle(wide(record.farea) * kHectaresPerAcre);
+        record.farea = StoreSingle(Wide(record.farea) * kHectaresPerAcre);
     } else if (record.isPileBurn()) {
         record.fload = record.farea;
         record.farea
-            = storeSingle(wide(kPileHeightInverseFeet) * record.farea * kHectaresPerSquareFoot);
+            = StoreSingle(Wide(kPileHeightInverseFeet) * record.farea * kHectaresPerSquareFoot);
     }
-    record.fdur = storeSingle(wide(record.fdur) * kSecondsPerHour);
+    record.fdur = StoreSingle(Wide(record.fdur) * kSecondsPerHour);
     record.Pfac = windPersistenceFactor(record.fdur);
     // The side of a square of the burned area (all piles together), metres.
     if (record.isBroadcast()) {
         record.flen
-            = storeSingle(wide(kMetresPerSquareRootHectare) * std::sqrt(wide(record.farea)));
+            = StoreSingle(Wide(kMetresPerSquareRootHectare) * std::sqrt(Wide(record.farea)));
     } else if (record.isPileBurn()) {
-        record.flen = storeSingle(wide(kMetresPerSquareRootHectare)
+        record.flen = StoreSingle(Wide(kMetresPerSquareRootHectare)
             * std::sqrt(static_cast<double>(record.numpil) * record.farea));
     }
 }

@@ -1,21 +1,22 @@
 #include "NewMethod.h"
 
 #include "EngineFailure.h"
-#include "SinglePrecision.h"
+#include "PlumeParameters.h"
+#include "enginecommon/NumericPolicy.h"
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
 namespace ratekit {
+
+using enginecommon::DivideOrZero;
+using enginecommon::StoreSingle;
+using enginecommon::Wide;
 namespace {
 
-constexpr float kPileFuelShareOfVolume = 0.35F;
 constexpr float kPileFuelKilogramsPerCubicFoot = 13.6077F;
-constexpr float kTonsPerAcreToKilogramsPerHectare = 2241.7F;
 constexpr float kDuffKilogramsPerHectarePerInch = 24422.8F;
-constexpr float kHeatReleaseBroadcast = 0.055555921F;
-constexpr float kBtuPerPoundToCaloriesPerKilogram = 555.5592F;
 constexpr std::size_t kDuffClass = 4;
 
 // The record's loading field of each size class, in the table's column order.
@@ -39,16 +40,16 @@ void splitIntoPhases(
     WorkingRecord& record, const FuelModelTable& table, std::size_t model, const ClassValues& load)
 {
     for (std::size_t c = 0; c < kSizeClassCount; ++c) {
-        const double consumed = wide(table.ConsumedShare[model][c]);
+        const double consumed = Wide(table.ConsumedShare[model][c]);
         record.FlamingConsumption[c]
-            = storeSingle(consumed * table.FlamingShare[model][c] * load[c]);
+            = StoreSingle(consumed * table.FlamingShare[model][c] * load[c]);
         record.SmolderingConsumption[c]
-            = storeSingle(consumed * table.SmolderingShare[model][c] * load[c]);
+            = StoreSingle(consumed * table.SmolderingShare[model][c] * load[c]);
     }
     float total = +0.0F;
     for (std::size_t c = 0; c < kSizeClassCount; ++c) {
-        total = storeSingle(
-            wide(total) + record.FlamingConsumption[c] + record.SmolderingConsumption[c]);
+        total = StoreSingle(
+            Wide(total) + record.FlamingConsumption[c] + record.SmolderingConsumption[c]);
     }
     record.BTFC = total;
 }
@@ -69,7 +70,7 @@ void fc_icnew(WorkingRecord& record, const KeyTables& tables)
     if (record.isPileBurn()) {
         // The pile's fuel split by the model's class shares, kilograms per pile.
         for (std::size_t c = 0; c < kSizeClassCount; ++c) {
-            load[c] = storeSingle(wide(record.fload) * table.ClassShare[model][c]
+            load[c] = StoreSingle(Wide(record.fload) * table.ClassShare[model][c]
                 * kPileFuelShareOfVolume * kPileFuelKilogramsPerCubicFoot);
             *fields[c] = load[c];
         }
@@ -77,7 +78,7 @@ void fc_icnew(WorkingRecord& record, const KeyTables& tables)
         for (std::size_t c = 0; c < kSizeClassCount; ++c) {
             const float perUnit = c == kDuffClass ? kDuffKilogramsPerHectarePerInch
                                                   : kTonsPerAcreToKilogramsPerHectare;
-            load[c] = storeSingle(wide(*fields[c]) * perUnit);
+            load[c] = StoreSingle(Wide(*fields[c]) * perUnit);
         }
     } else {
         return;
@@ -99,9 +100,9 @@ void fer_icnew(WorkingRecord& record, const KeyTables& tables)
             = factorRow(tables.emissionFactors, table.SmolderingFactorRow[model][c]);
         const double flamingKg = record.FlamingConsumption[c];
         const double smolderingKg = record.SmolderingConsumption[c];
-        pm25 = storeSingle(wide(pm25) + flamingKg * flaming.pm25 + smolderingKg * smoldering.pm25);
-        pm10 = storeSingle(wide(pm10) + flamingKg * flaming.pm10 + smolderingKg * smoldering.pm10);
-        tsp = storeSingle(wide(tsp) + flamingKg * flaming.tsp + smolderingKg * smoldering.tsp);
+        pm25 = StoreSingle(Wide(pm25) + flamingKg * flaming.pm25 + smolderingKg * smoldering.pm25);
+        pm10 = StoreSingle(Wide(pm10) + flamingKg * flaming.pm10 + smolderingKg * smoldering.pm10);
+        tsp = StoreSingle(Wide(tsp) + flamingKg * flaming.tsp + smolderingKg * smoldering.tsp);
     }
     record.ER25 = pm25;
     record.ER10 = pm10;
@@ -120,21 +121,16 @@ void fer_icnew(WorkingRecord& record, const KeyTables& tables)
     }
 
     if (record.isBroadcast()) {
-        const double secondsTimesMetres = wide(record.fdur) * record.flen;
+        const double secondsTimesMetres = Wide(record.fdur) * record.flen;
         for (float* rate : { &record.ERTP, &record.ER10, &record.ER25 }) {
-            *rate = storeSingle(divideOrZero(wide(record.farea) * *rate, secondsTimesMetres));
+            *rate = StoreSingle(DivideOrZero(Wide(record.farea) * *rate, secondsTimesMetres));
         }
-        record.rate = storeSingle(divideOrZero(record.flen, record.fdur));
-        record.Wide = storeSingle(wide(record.rate) * record.Rest);
-        record.Nplm = storeSingle(divideOrZero(record.flen, record.Wide));
-        record.Hrel = storeSingle(wide(record.Heat) * kHeatReleaseBroadcast * record.BTFC
-            * record.rate * divideOrZero(record.flen, record.Nplm));
+        setBroadcastPlume(record);
     } else if (record.isPileBurn()) {
         for (float* rate : { &record.ERTP, &record.ER10, &record.ER25 }) {
-            *rate = storeSingle(divideOrZero(*rate, record.fdur));
+            *rate = StoreSingle(DivideOrZero(*rate, record.fdur));
         }
-        record.Hrel = storeSingle(divideOrZero(record.BTFC, record.fdur)
-            * (wide(record.Heat) * kBtuPerPoundToCaloriesPerKilogram));
+        setPileHeatRelease(record);
     }
 }
 

@@ -2,11 +2,15 @@
 
 #include "EngineFailure.h"
 #include "FolderFiles.h"
-#include "SinglePrecision.h"
+#include "enginecommon/NumericPolicy.h"
 
 #include <enginecommon/SummaryNumber.h>
 
 namespace ratekit {
+
+using enginecommon::DivideOrZero;
+using enginecommon::StoreSingle;
+using enginecommon::Wide;
 namespace {
 
 constexpr float kTonsPerGram = 1.1023e-6F;
@@ -21,32 +25,32 @@ void addLine(std::string& text, const char* key, float value)
 void addPileEmissions(std::string& text, const WorkingRecord& r)
 {
     const double seconds = r.fdur;
-    addLine(text, "EFTP", storeSingle(divideOrZero(seconds * r.ERTP, r.BTFC)));
-    addLine(text, "EF10", storeSingle(divideOrZero(seconds * r.ER10, r.BTFC)));
-    addLine(text, "EF25", storeSingle(divideOrZero(seconds * r.ER25, r.BTFC)));
+    addLine(text, "EFTP", StoreSingle(DivideOrZero(seconds * r.ERTP, r.BTFC)));
+    addLine(text, "EF10", StoreSingle(DivideOrZero(seconds * r.ER10, r.BTFC)));
+    addLine(text, "EF25", StoreSingle(DivideOrZero(seconds * r.ER25, r.BTFC)));
     addLine(text, "ERTP", r.ERTP);
     addLine(text, "ER10", r.ER10);
     addLine(text, "ER25", r.ER25);
-    const double tonsPerGramOfAllPiles = wide(static_cast<float>(r.numpil)) * kTonsPerGram;
-    addLine(text, "TETP", storeSingle(tonsPerGramOfAllPiles * (seconds * r.ERTP)));
-    addLine(text, "TE10", storeSingle(tonsPerGramOfAllPiles * (seconds * r.ER10)));
-    addLine(text, "TE25", storeSingle(tonsPerGramOfAllPiles * (seconds * r.ER25)));
+    const double tonsPerGramOfAllPiles = Wide(static_cast<float>(r.numpil)) * kTonsPerGram;
+    addLine(text, "TETP", StoreSingle(tonsPerGramOfAllPiles * (seconds * r.ERTP)));
+    addLine(text, "TE10", StoreSingle(tonsPerGramOfAllPiles * (seconds * r.ER10)));
+    addLine(text, "TE25", StoreSingle(tonsPerGramOfAllPiles * (seconds * r.ER25)));
 }
 
 // The same for a broadcast burn, whose rates are per metre of fireline.
 void addBroadcastEmissions(std::string& text, const WorkingRecord& r)
 {
-    const float t = storeSingle(divideOrZero(r.fdur, wide(r.farea) * r.BTFC));
-    addLine(text, "EFTP", storeSingle((wide(r.ERTP) * r.flen) * t));
-    addLine(text, "EF10", storeSingle((wide(r.flen) * r.ER10) * t));
-    addLine(text, "EF25", storeSingle((wide(r.flen) * r.ER25) * t));
+    const float t = StoreSingle(DivideOrZero(r.fdur, Wide(r.farea) * r.BTFC));
+    addLine(text, "EFTP", StoreSingle((Wide(r.ERTP) * r.flen) * t));
+    addLine(text, "EF10", StoreSingle((Wide(r.flen) * r.ER10) * t));
+    addLine(text, "EF25", StoreSingle((Wide(r.flen) * r.ER25) * t));
     addLine(text, "ERTP", r.ERTP);
     addLine(text, "ER10", r.ER10);
     addLine(text, "ER25", r.ER25);
-    const float u = storeSingle(wide(r.flen) * kTonsPerGram);
-    addLine(text, "TETP", storeSingle((wide(r.ERTP) * r.fdur) * u));
-    addLine(text, "TE10", storeSingle((wide(r.fdur) * r.ER10) * u));
-    addLine(text, "TE25", storeSingle((wide(r.fdur) * r.ER25) * u));
+    const float u = StoreSingle(Wide(r.flen) * kTonsPerGram);
+    addLine(text, "TETP", StoreSingle((Wide(r.ERTP) * r.fdur) * u));
+    addLine(text, "TE10", StoreSingle((Wide(r.fdur) * r.ER10) * u));
+    addLine(text, "TE25", StoreSingle((Wide(r.fdur) * r.ER25) * u));
 }
 
 } // namespace
@@ -75,7 +79,7 @@ std::string summaryText(const WorkingRecord& record)
     }
     addLine(text, "Hrel", record.Hrel);
     addLine(text, "Pfac", record.Pfac);
-    addLine(text, "rise", storeSingle(record.RiseFraction * 100.0));
+    addLine(text, "rise", StoreSingle(record.RiseFraction * 100.0));
     return text;
 }
 

@@ -78,6 +78,24 @@ TEST(ShippedKeyTables, HoldTwentyModelsWithConsistentShares)
         << "a name with a comma";
 }
 
+TEST(ShippedKeyTables, SmolderingNeverEmitsLessThanFlamingAndDuffHasOneFactor)
+{
+    FuelModelTable models;
+    readfmtable(kFuelModels, models);
+    EmissionFactorTable factors;
+    readeftable(kFactors, factors);
+    constexpr std::size_t kDuff = 4;
+    for (std::size_t m = 0; m < kFuelModelCount; ++m) {
+        for (std::size_t c = 0; c < kSizeClassCount; ++c) {
+            const float flaming = factorRow(factors, models.FlamingFactorRow[m][c]).pm25;
+            const float smoldering = factorRow(factors, models.SmolderingFactorRow[m][c]).pm25;
+            EXPECT_LE(flaming, smoldering) << models.ModelLetter.view()[m] << " class " << c;
+        }
+        // All duff consumption, flaming or smoldering, takes the duff factor.
+        EXPECT_EQ(models.FlamingFactorRow[m][kDuff], models.SmolderingFactorRow[m][kDuff]);
+    }
+}
+
 TEST(ShippedKeyTables, KeepTheFixedColumnsOfLineTwo)
 {
     const auto fileLines = lines(kFuelModels);

@@ -3,6 +3,8 @@
 #ifndef TOVAKLIB_H
 #define TOVAKLIB_H
 
+#include "enginecommon/EngineExport.h"
+
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -18,16 +20,17 @@ enum TovakStopCode {
     TOVAK_STOP_SET_FILE_READ = 50, /* a line of driftbox_set.mls is missing or unreadable */
     TOVAK_STOP_RUN_FILE_OPEN = 70, /* driftbox_run.mls cannot be opened (missing) */
     TOVAK_STOP_RUN_FILE_READ = 80, /* a line of driftbox_run.mls is missing or unreadable */
-    TOVAK_STOP_RESULT_WRITE = 90 /* a result file could not be created or written */
+    /* a result file could not be created or written, or the engine failed in any other way
+     * (out of memory, an internal fault): the entry never lets an exception reach its caller */
+    TOVAK_STOP_RESULT_WRITE = 90
 };
 
-/* appPath: the program folder, appPathLength characters long, no terminating zero needed;
- * trailing blanks are dropped. Returns one of the codes above. Not reentrant. */
-#if defined(__GNUC__)
-__attribute__((visibility("default")))
-#endif
-int32_t
-tovakrun(const char* appPath, int32_t appPathLength);
+/* appPath: the program folder, single-byte text without a trailing separator; no terminating
+ *   zero is needed and trailing blanks are dropped. A null pointer means the current folder.
+ * appPathLength: the number of characters of appPath, 0 or more; 0 or less means the current
+ *   folder. The path has no length limit of its own.
+ * Returns one of the codes above. Not reentrant: the engine keeps process-wide state. */
+FUMIS_ENGINE_EXPORT int32_t tovakrun(const char* appPath, int32_t appPathLength);
 
 #ifdef __cplusplus
 }

@@ -1,12 +1,15 @@
 #include "Consumption.h"
 
-#include "Arithmetic.h"
 #include "Tables.h"
+#include "enginecommon/NumericPolicy.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace tovaklib {
+
+using enginecommon::DivideOrZero;
+using enginecommon::Wide;
 
 namespace {
 

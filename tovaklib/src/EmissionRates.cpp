@@ -1,12 +1,16 @@
 #include "EmissionRates.h"
 
-#include "Arithmetic.h"
 #include "Tables.h"
+#include "enginecommon/NumericPolicy.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace tovaklib {
+
+using enginecommon::DivideOrZero;
+using enginecommon::StoreSingle;
+using enginecommon::Wide;
 
 namespace {
 
@@ -119,12 +123,11 @@ void emitrate(const PeriodRecord& period, int64_t minutesSinceStart, const Flami
     flamingRate = PositiveOrZero(flamingRate);
 
     rates.heatRelease
-        = FiniteOrZero((Wide(flamingRate) + smoldering) * 2000.0 * kTonsPerMinuteToBtuPerSecond);
+        = StoreSingle((Wide(flamingRate) + smoldering) * 2000.0 * kTonsPerMinuteToBtuPerSecond);
     const auto rate = [&](Pollutant pollutant) {
         const float smolderingFactor = emftab(period.species, period.region, 's', pollutant);
         const float flamingFactor = emftab(period.species, period.region, 'f', pollutant);
-        return FiniteOrZero(
-            (Wide(smolderingFactor) * smoldering + Wide(flamingFactor) * flamingRate)
+        return StoreSingle((Wide(smolderingFactor) * smoldering + Wide(flamingFactor) * flamingRate)
             * kPoundsPerMinuteToGramsPerSecond);
     };
     rates.pm25 = rate(Pollutant::pm25);

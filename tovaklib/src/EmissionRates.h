@@ -14,8 +14,10 @@ void flamcalc(
 void emitparm(
     const ConsumptionRecord& consumption, const FlamingRecord& flaming, PhaseTimes& times);
 
-// Heat release and emission rates of one period minutesSinceStart after its start (negative
-// before it). An ignition duration below 1 minute counts as 1 minute.
+// Heat release (Btu/s) and emission rates (g/s) of one period minutesSinceStart after its start
+// (negative before it, then 0). Divides by the ignition duration (minutes; below 1 counts as 1),
+// by the smoldering time constant (minutes; emitparm keeps it at 6 or more) and by the flaming
+// ramp length (minutes; used as a divisor only when positive), so no divisor is ever zero.
 void emitrate(const PeriodRecord& period, int64_t minutesSinceStart, const FlamingRecord& flaming,
     const PhaseTimes& times, RateVector& rates);
 

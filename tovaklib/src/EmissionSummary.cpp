@@ -1,13 +1,17 @@
 #include "EmissionSummary.h"
 
-#include "Arithmetic.h"
 #include "Tables.h"
+#include "enginecommon/NumericPolicy.h"
 #include "enginecommon/SummaryNumber.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace tovaklib {
+
+using enginecommon::DivideOrZero;
+using enginecommon::StoreSingle;
+using enginecommon::Wide;
 
 namespace {
 
@@ -22,11 +26,11 @@ BurnTotals emitotl(const PeriodRecord& period, const FlamingRecord& flaming)
     const double flamingTons = flaming.flamingTotal;
     const double smolderingTons = flaming.smolderingTotal;
     const auto pounds = [&](Pollutant pollutant) {
-        return FiniteOrZero(emftab(period.species, period.region, 's', pollutant) * smolderingTons
+        return StoreSingle(emftab(period.species, period.region, 's', pollutant) * smolderingTons
             + emftab(period.species, period.region, 'f', pollutant) * flamingTons);
     };
     BurnTotals totals;
-    totals.heat = FiniteOrZero((flamingTons + smolderingTons) * kBtuPerTon);
+    totals.heat = StoreSingle((flamingTons + smolderingTons) * kBtuPerTon);
     totals.pm25 = pounds(Pollutant::pm25);
     totals.pm10 = pounds(Pollutant::pm10);
     totals.pm = pounds(Pollutant::pm);
@@ -52,13 +56,13 @@ std::string SummaryText(
 {
     const auto seconds = static_cast<float>(static_cast<double>(endMinutes) * 60.0);
     const auto fireLength
-        = FiniteOrZero(100.0 * std::sqrt(std::fmax(0.0, 0.40468627f * Wide(burnAreaAcres))));
-    const auto kilograms = FiniteOrZero(2000.0 * consumedTons * 0.45454544f);
+        = StoreSingle(100.0 * std::sqrt(std::fmax(0.0, 0.40468627f * Wide(burnAreaAcres))));
+    const auto kilograms = StoreSingle(2000.0 * consumedTons * 0.45454544f);
     const double secondsTimesLength = Wide(seconds) * fireLength;
 
     std::string text;
     const auto add = [&text](const char* key, double value) {
-        text += enginecommon::SummaryLine(key, FiniteOrZero(value));
+        text += enginecommon::SummaryLine(key, StoreSingle(value));
         text += "\r\n";
     };
     add("BTFC", DivideOrZero(consumedTons, burnAreaAcres) * 2241.6548f);

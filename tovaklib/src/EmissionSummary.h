@@ -15,8 +15,10 @@ BurnTotals emitotl(const PeriodRecord& period, const FlamingRecord& flaming);
 float PlumeFactor(float durationSeconds);
 
 // The emission summary of a burn, CR LF ended lines in the engines' line form: totals summed
-// over every period, consumedTons summed over every period, the whole burn area and the end
-// time of the production table.
+// over every period (Btu, lb), consumedTons (short tons, 0 or more) summed over every period,
+// the whole burn area (acres, 0 or more) and the end time of the production table (minutes,
+// 0 or more). Divides by the area, the kilograms consumed and the end time in seconds: each
+// zero divisor gives 0 for its quantity, never inf or nan.
 std::string SummaryText(
     const BurnTotals& totals, float consumedTons, float burnAreaAcres, int64_t endMinutes);
 

@@ -1,7 +1,11 @@
 #include "ProductionTable.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <type_traits>
 
 namespace tovaklib {
 
@@ -14,28 +18,31 @@ constexpr int kNarrowRateWidth = 8;
 constexpr int kWideRateWidth = 9;
 constexpr std::size_t kRowLength = 78;
 
-// Appends text right-aligned in width columns, or width asterisks when it is longer.
-void AppendField(std::string& row, const char* text, int length, int width)
+// Appends the formatted value right-aligned in width columns, or width asterisks when it is
+// longer or not finite. fmt writes a point whatever the locale says.
+template <typename Value>
+void AppendField(std::string& row, fmt::format_string<Value> format, Value value, int width)
 {
-    if (length < 0 || length > width) {
+    if constexpr (std::is_floating_point_v<Value>) {
+        if (!std::isfinite(value)) {
+            row.append(static_cast<std::size_t>(width), '*');
+            return;
+        }
+    }
+    fmt::memory_buffer text;
+    fmt::vformat_to(std::back_inserter(text), format, fmt::make_format_args(value));
+    if (text.size() > static_cast<std::size_t>(width)) {
         row.append(static_cast<std::size_t>(width), '*');
         return;
     }
-    row.append(static_cast<std::size_t>(width - length), ' ');
-    row.append(text, static_cast<std::size_t>(length));
-}
-
-void AppendNumber(std::string& row, const char* format, double value, int width)
-{
-    char text[64];
-    const int length = std::isfinite(value) ? std::snprintf(text, sizeof text, format, value) : -1;
-    AppendField(row, text, length, width);
+    row.append(static_cast<std::size_t>(width) - text.size(), ' ');
+    row.append(text.data(), text.size());
 }
 
 void AppendRate(std::string& row, float value, int width)
 {
     row.push_back(' ');
-    AppendNumber(row, "%.1f", value, width);
+    AppendField(row, "{:.1f}", static_cast<double>(value), width);
 }
 
 } // namespace
@@ -56,12 +63,9 @@ std::string FormatTableRow(int64_t minutes, const RateVector& sums)
 {
     std::string row;
     row.reserve(kRowLength);
-    char text[32];
-    const int timeLength
-        = std::snprintf(text, sizeof text, "%lld", static_cast<long long>(minutes));
-    AppendField(row, text, timeLength, kTimeWidth);
+    AppendField(row, "{}", minutes, kTimeWidth);
     row.append(kGapWidth, ' ');
-    AppendNumber(row, "%.3E", sums.heatRelease, kHeatWidth);
+    AppendField(row, "{:.3E}", static_cast<double>(sums.heatRelease), kHeatWidth);
     AppendRate(row, sums.pm25, kWideRateWidth);
     AppendRate(row, sums.pm10, kNarrowRateWidth);
     AppendRate(row, sums.pm, kNarrowRateWidth);

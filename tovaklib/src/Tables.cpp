@@ -1,10 +1,11 @@
 #include "Tables.h"
-
-#include "Arithmetic.h"
+#include "enginecommon/NumericPolicy.h"
 
 #include <array>
 
 namespace tovaklib {
+
+using enginecommon::Wide;
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "WorkFiles.h"
 #include "tovaklib.h"
 
+#include "enginecommon/EntryGuard.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -146,12 +148,14 @@ int32_t RunProduction(const std::string& folder)
 
 extern "C" int32_t tovakrun(const char* appPath, int32_t appPathLength)
 {
-    std::string folder;
-    if (appPath != nullptr && appPathLength > 0) {
-        folder.assign(appPath, static_cast<std::size_t>(appPathLength));
-    }
-    while (!folder.empty() && folder.back() == ' ') {
-        folder.pop_back();
-    }
-    return tovaklib::RunProduction(folder);
+    return enginecommon::ReturnCodeCatchingAll<int32_t>(TOVAK_STOP_RESULT_WRITE, [&] {
+        std::string folder;
+        if (appPath != nullptr && appPathLength > 0) {
+            folder.assign(appPath, static_cast<std::size_t>(appPathLength));
+        }
+        while (!folder.empty() && folder.back() == ' ') {
+            folder.pop_back();
+        }
+        return tovaklib::RunProduction(folder);
+    });
 }

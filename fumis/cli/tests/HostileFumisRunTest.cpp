@@ -88,6 +88,20 @@ TEST_F(HostileFumisRunTest, KeyTablesLinkedToAnEndlessDeviceExitOneWithTheMessag
     EXPECT_TRUE(fs::is_symlink(work / "FMKey.mls"));
 }
 
+TEST_F(HostileFumisRunTest, AMissingDispersionReportExitsOneWithTheMessage)
+{
+    // A folder where the PM-2.5 report would go cannot be replaced by the report: the run must
+    // not pass off the shorter report as a success.
+    const fs::path work = files_ / "work";
+    fs::create_directories(work / "RPT_PM-2_5.MLS" / "in the way");
+    const fs::path target = files_ / "report.lst";
+    const Invocation run
+        = FumisRun({ "--workdir", work.string(), "-o", target.string(), kExample.string() });
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_TRUE(Contains(run.err, "RPT_PM-2_5.MLS")) << run.err;
+    EXPECT_FALSE(fs::exists(target));
+}
+
 TEST_F(HostileFumisRunTest, NamesWithBlanksAndAccentedLettersRun)
 {
     const fs::path folder = files_ / "Brûlage d'été 2024";

@@ -194,6 +194,35 @@ TEST(DispersionReports, AMissingReportIsNamedAndTheOtherReportsFollow)
             + Section("RPT_LOCSTD.MLS", 100.5f) + Section("VISRPT.MLS", 0));
 }
 
+TEST(DispersionReports, AnEmptyReportOrAFailedWriteIsNamed)
+{
+    const testsupport::TempFolder folder;
+    ScenarioRecord r = EveryReportChosen();
+    r.CompareToTSP = kFalse;
+    r.CompareToPM10 = kFalse;
+    r.CompareToLocal = kFalse;
+    r.ReceptorCount = 0;
+    std::string report;
+    // A full disk: the component leaves a 0-byte report.
+    const DispersionCalc leavesItEmpty = [](std::int32_t*, float*, std::int32_t*, char* appPath,
+                                             char*, std::int32_t, std::int32_t) {
+        testsupport::WriteBytes(std::filesystem::path(appPath) / "RPT_PM-2_5.MLS", "");
+        return 1;
+    };
+    auto messages = AppendDispersionReports(r, folder.path(), {}, leavesItEmpty, report);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_NE(messages[0].find("RPT_PM-2_5.MLS is empty"), std::string::npos) << messages[0];
+    EXPECT_TRUE(report.empty());
+
+    // The report came but the component says another of its files could not be written.
+    RecordingComponent component;
+    component.result = 1;
+    messages = AppendDispersionReports(r, folder.path(), {}, component.Entry(), report);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_NE(messages[0].find("could not write all of its files"), std::string::npos);
+    EXPECT_EQ(report, Section("RPT_PM-2_5.MLS", 35));
+}
+
 TEST(DispersionReports, TheCalculationTypeBufferIsCopiedBack)
 {
     const testsupport::TempFolder folder;

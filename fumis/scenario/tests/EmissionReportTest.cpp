@@ -143,6 +143,48 @@ TEST_F(EmissionReportTest, TovakDerivesResidenceWidthPlumesAndPerPlumeHeatReleas
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 18);
 }
 
+TEST_F(EmissionReportTest, TovakWithoutSpreadOrFirelineStopsWithItsMessageNotInfinity)
+{
+    record_.CalcType = "Tovak";
+    record_.FuelModel = "B";
+    struct Case {
+        const char* name;
+        const char* flen;
+        const char* rate;
+        std::string_view message;
+    };
+    for (const Case& c : {
+             Case {
+                 "no spread", " flen =  1000.00000", " rate =  0.00000000E+00", kNoPlumesMessage },
+             Case { "no fireline", " flen =  0.00000000E+00", " rate =  5.00000007E-02",
+                 kNoHeatReleasePerPlumeMessage },
+         }) {
+        WriteSummary({ " BTFC =  20000.0000", " EFTP =  12.0000000", " EF10 =  10.0000000",
+            " EF25 =  9.00000000", " ERTP =  0.100000001", " ER10 =  9.00000036E-02",
+            " ER25 =  8.00000012E-02", " TETP =  2.50000000", " TE10 =  2.00000000",
+            " TE25 =  1.80000000", c.flen, c.rate, " Hrel =  4166666.75", " Pfac =  0.250000000",
+            " rise =  0.60" });
+        record_.Hrel = -1.0;
+        std::string text;
+        const EmissionReportOutcome outcome = AppendEmissionReport(record_, folder_.path(), text);
+        EXPECT_FALSE(outcome) << c.name;
+        EXPECT_EQ(outcome.message, c.message) << c.name;
+        EXPECT_EQ(text.find("Inf"), std::string::npos) << c.name << text;
+        EXPECT_EQ(text.find("NaN"), std::string::npos) << c.name << text;
+        EXPECT_EQ(record_.Hrel, -1.0) << c.name;
+    }
+    // A fuel model in no residence group leaves the residence time at 0: no plumes either.
+    record_.FuelModel = "Z";
+    record_.Rest = 0.0;
+    WriteSummary({ " BTFC =  20000.0000", " EFTP =  12.0000000", " EF10 =  10.0000000",
+        " EF25 =  9.00000000", " ERTP =  0.100000001", " ER10 =  9.00000036E-02",
+        " ER25 =  8.00000012E-02", " TETP =  2.50000000", " TE10 =  2.00000000",
+        " TE25 =  1.80000000", " flen =  1000.00000", " rate =  5.00000007E-02",
+        " Hrel =  4166666.75", " Pfac =  0.250000000", " rise =  0.60" });
+    std::string text;
+    EXPECT_EQ(AppendEmissionReport(record_, folder_.path(), text).message, kNoPlumesMessage);
+}
+
 TEST_F(EmissionReportTest, UnreadableSummaryStopsAtTheLineAndLeavesTheResultsAlone)
 {
     struct Case {

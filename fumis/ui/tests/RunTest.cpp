@@ -34,9 +34,10 @@ protected:
     RunTest()
     {
         core = WireProgramCore();
-        // What the program folder holds for a run: the key tables and the three engines.
-        for (const char* name : { "FMKey.mls", "EFKey.mls", "standards.mls", "libratekit.so",
-                 "libtovaklib.so", "libplumekit.so" }) {
+        // What the program folder holds for a run: the key tables, the index categories and the
+        // three engines.
+        for (const char* name : { "FMKey.mls", "EFKey.mls", "standards.mls", "aqi.mls",
+                 "libratekit.so", "libtovaklib.so", "libplumekit.so" }) {
             EXPECT_TRUE(QFile::copy(
                 QStringLiteral(FUMIS_PROGRAM_DIR "/") + QLatin1String(name), InFolder(name)))
                 << name;

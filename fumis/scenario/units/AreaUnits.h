@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace fumis::ui {
+namespace fumis {
 
 inline constexpr std::array<std::string_view, 2> kAreaUnits = { "Acres", "Hectares" };
 inline constexpr std::array<std::string_view, 3> kPileVolumeUnits
@@ -24,4 +24,4 @@ std::optional<double> ConvertPileVolume(double value, std::string_view from, std
 std::optional<double> ConvertAreaOrVolume(
     double value, std::string_view from, std::string_view to, bool piled);
 
-} // namespace fumis::ui
+} // namespace fumis

@@ -1,8 +1,8 @@
-#include "ui/UnitConversionSteps.h"
+#include "scenario/units/UnitConversionSteps.h"
 
 #include <algorithm>
 
-namespace fumis::ui {
+namespace fumis {
 
 bool IsOneOf(std::string_view unit, std::span<const std::string_view> units)
 {
@@ -30,4 +30,4 @@ std::optional<double> ConvertByRoutes(double value, std::string_view from, std::
     return std::nullopt;
 }
 
-} // namespace fumis::ui
+} // namespace fumis

@@ -1,8 +1,8 @@
-#include "ui/IntensityUnits.h"
+#include "scenario/units/IntensityUnits.h"
 
-#include "ui/UnitConversionSteps.h"
+#include "scenario/units/UnitConversionSteps.h"
 
-namespace fumis::ui {
+namespace fumis {
 
 std::optional<double> ConvertIntensity(double value, std::string_view from, std::string_view to)
 {
@@ -14,4 +14,4 @@ std::optional<double> ConvertIntensity(double value, std::string_view from, std:
     return ConvertByRoutes(value, from, to, kIntensityUnits, routes);
 }
 
-} // namespace fumis::ui
+} // namespace fumis

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace fumis::ui {
+namespace fumis {
 
 inline constexpr std::array<std::string_view, 2> kDistanceUnits = { "mi", "km" };
 
@@ -15,4 +15,4 @@ inline constexpr std::array<std::string_view, 2> kDistanceUnits = { "mi", "km" }
 std::optional<double> ConvertDistance(
     double distance, std::string_view fromUnit, std::string_view toUnit);
 
-} // namespace fumis::ui
+} // namespace fumis

@@ -1,11 +1,11 @@
 // The unit lists' conversions, as the input windows show them: each value in general decimal
 // form, so the digits the user sees are checked, not a tolerance.
 
-#include "ui/AreaUnits.h"
-#include "ui/DuffUnits.h"
-#include "ui/DurationUnits.h"
-#include "ui/IntensityUnits.h"
-#include "ui/LoadingUnits.h"
+#include "scenario/units/AreaUnits.h"
+#include "scenario/units/DuffUnits.h"
+#include "scenario/units/DurationUnits.h"
+#include "scenario/units/IntensityUnits.h"
+#include "scenario/units/LoadingUnits.h"
 
 #include "scenario/TextFormat.h"
 
@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace fumis::ui {
+namespace fumis {
 namespace {
 
 using Converter = std::function<std::optional<double>(double, std::string_view, std::string_view)>;
@@ -132,4 +132,4 @@ TEST(BurnUnitConversionRefusal, AUnitOfAnotherListIsNotConverted)
 }
 
 } // namespace
-} // namespace fumis::ui
+} // namespace fumis

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace fumis::ui {
+namespace fumis {
 
 inline constexpr std::array<std::string_view, 4> kWindSpeedUnits
     = { "mi/hr", "m/s", "km/hr", "knots" };
@@ -16,4 +16,4 @@ inline constexpr std::array<std::string_view, 4> kWindSpeedUnits
 std::optional<double> ConvertWindSpeed(
     double speed, std::string_view fromUnit, std::string_view toUnit);
 
-} // namespace fumis::ui
+} // namespace fumis

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace fumis::ui {
+namespace fumis {
 
 inline constexpr std::array<std::string_view, 2> kMixingHeightUnits = { "m", "ft" };
 
@@ -15,4 +15,4 @@ inline constexpr std::array<std::string_view, 2> kMixingHeightUnits = { "m", "ft
 std::optional<double> ConvertMixingHeight(
     double height, std::string_view fromUnit, std::string_view toUnit);
 
-} // namespace fumis::ui
+} // namespace fumis

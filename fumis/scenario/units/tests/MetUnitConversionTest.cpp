@@ -1,8 +1,8 @@
 // The unit conversions of the weather and receptor windows, shown as the windows show them.
 
-#include "ui/DistanceUnits.h"
-#include "ui/MixingHeightUnits.h"
-#include "ui/WindSpeedUnits.h"
+#include "scenario/units/DistanceUnits.h"
+#include "scenario/units/MixingHeightUnits.h"
+#include "scenario/units/WindSpeedUnits.h"
 
 #include "scenario/TextFormat.h"
 
@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-namespace fumis::ui {
+namespace fumis {
 namespace {
 
 using Converter = std::function<std::optional<double>(double, std::string_view, std::string_view)>;
@@ -80,4 +80,4 @@ INSTANTIATE_TEST_SUITE_P(Distance, MetUnitConversion,
         Case { "distance", kDistance, 5, "", "km", "" }));
 
 } // namespace
-} // namespace fumis::ui
+} // namespace fumis

@@ -1,8 +1,9 @@
-#include "ui/AreaUnits.h"
+#include "scenario/units/AreaUnits.h"
 
-#include "ui/UnitConversionSteps.h"
+#include "scenario/units/ConversionFactors.h"
+#include "scenario/units/UnitConversionSteps.h"
 
-namespace fumis::ui {
+namespace fumis {
 
 namespace {
 constexpr auto mul = Operation::Multiply;
@@ -12,8 +13,8 @@ constexpr auto div = Operation::Divide;
 std::optional<double> ConvertArea(double value, std::string_view from, std::string_view to)
 {
     static const std::vector<UnitRoute> routes = {
-        { "Acres", "Hectares", { { div, 2.47105 } } },
-        { "Hectares", "Acres", { { mul, 2.47105 } } },
+        { "Acres", "Hectares", { { div, kAcresPerHectare } } },
+        { "Hectares", "Acres", { { mul, kAcresPerHectare } } },
     };
     return ConvertByRoutes(value, from, to, kAreaUnits, routes);
 }
@@ -21,12 +22,12 @@ std::optional<double> ConvertArea(double value, std::string_view from, std::stri
 std::optional<double> ConvertPileVolume(double value, std::string_view from, std::string_view to)
 {
     static const std::vector<UnitRoute> routes = {
-        { "Cu feet", "Cu yards", { { div, 27.0 } } },
-        { "Cu feet", "Cu meters", { { div, 35.31465 } } },
-        { "Cu yards", "Cu feet", { { mul, 27.0 } } },
-        { "Cu yards", "Cu meters", { { div, 1.30795 } } },
-        { "Cu meters", "Cu feet", { { mul, 35.31465 } } },
-        { "Cu meters", "Cu yards", { { mul, 1.30795 } } },
+        { "Cu feet", "Cu yards", { { div, kCubicFeetPerCubicYard } } },
+        { "Cu feet", "Cu meters", { { div, kCubicFeetPerCubicMetre } } },
+        { "Cu yards", "Cu feet", { { mul, kCubicFeetPerCubicYard } } },
+        { "Cu yards", "Cu meters", { { div, kCubicYardsPerCubicMetre } } },
+        { "Cu meters", "Cu feet", { { mul, kCubicFeetPerCubicMetre } } },
+        { "Cu meters", "Cu yards", { { mul, kCubicYardsPerCubicMetre } } },
     };
     return ConvertByRoutes(value, from, to, kPileVolumeUnits, routes);
 }
@@ -37,4 +38,4 @@ std::optional<double> ConvertAreaOrVolume(
     return piled ? ConvertPileVolume(value, from, to) : ConvertArea(value, from, to);
 }
 
-} // namespace fumis::ui
+} // namespace fumis

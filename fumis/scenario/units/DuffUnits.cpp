@@ -1,9 +1,9 @@
-#include "ui/DuffUnits.h"
+#include "scenario/units/DuffUnits.h"
 
-#include "ui/LoadingUnits.h"
-#include "ui/UnitConversionSteps.h"
+#include "scenario/units/ConversionFactors.h"
+#include "scenario/units/UnitConversionSteps.h"
 
-namespace fumis::ui {
+namespace fumis {
 
 std::optional<double> ConvertDuff(double value, std::string_view from, std::string_view to)
 {
@@ -12,8 +12,8 @@ std::optional<double> ConvertDuff(double value, std::string_view from, std::stri
     constexpr double lb = kTonsPerAcrePerPoundPerSquareFoot;
     constexpr double kg = kTonsPerAcrePerKilogramPerHectare;
     constexpr double density = kDuffBulkDensityPoundsPerCubicFoot;
-    constexpr double inchesPerFoot = 12.0;
-    constexpr double mmPerInch = 25.4;
+    constexpr double inchesPerFoot = kInchesPerFoot;
+    constexpr double mmPerInch = kMillimetresPerInch;
     // Each route in the order its steps are applied.
     static const std::vector<UnitRoute> routes = {
         { "mm", "in", { { div, mmPerInch } } },
@@ -50,4 +50,4 @@ std::optional<double> ConvertDuff(double value, std::string_view from, std::stri
     return ConvertByRoutes(value, from, to, kDuffUnits, routes);
 }
 
-} // namespace fumis::ui
+} // namespace fumis

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace fumis::ui {
+namespace fumis {
 
 enum class Operation { Multiply, Divide };
 
@@ -32,4 +32,4 @@ std::optional<double> ConvertByRoutes(double value, std::string_view from, std::
 
 bool IsOneOf(std::string_view unit, std::span<const std::string_view> units);
 
-} // namespace fumis::ui
+} // namespace fumis

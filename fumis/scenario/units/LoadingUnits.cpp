@@ -1,8 +1,8 @@
-#include "ui/LoadingUnits.h"
+#include "scenario/units/LoadingUnits.h"
 
-#include "ui/UnitConversionSteps.h"
+#include "scenario/units/UnitConversionSteps.h"
 
-namespace fumis::ui {
+namespace fumis {
 
 std::optional<double> ConvertLoading(double value, std::string_view from, std::string_view to)
 {
@@ -21,4 +21,4 @@ std::optional<double> ConvertLoading(double value, std::string_view from, std::s
     return ConvertByRoutes(value, from, to, kLoadingUnits, routes);
 }
 
-} // namespace fumis::ui
+} // namespace fumis
