@@ -1,9 +1,14 @@
-include(GoogleTest)
+if(FUMIS_WITH_TESTS)
+  include(GoogleTest)
+endif()
 
 # fumis_add_test_suite(<name> DIR <folder> LIBS <targets...>)
 # Builds every *.cpp of the folder into one GoogleTest executable kept out of the program folder,
 # tells it where the program folder is, and registers each test case with CTest.
 function(fumis_add_test_suite name)
+  if(NOT FUMIS_WITH_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(ARG "" "DIR" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${ARG_DIR}/*.cpp")
   if(NOT sources)

@@ -8,11 +8,12 @@
 namespace fumis::cli {
 
 ChartsWritten WriteScenarioCharts(const ScenarioRecord& record,
-    const std::filesystem::path& programFolder, const std::filesystem::path& workFolder,
-    const std::filesystem::path& chartFolder, const std::string& baseName)
+    const std::filesystem::path& engineFolder, const std::filesystem::path& dataFolder,
+    const std::filesystem::path& workFolder, const std::filesystem::path& chartFolder,
+    const std::string& baseName)
 {
     ChartsWritten result;
-    const charts::ChartSet chartSet = charts::ReadChartSet(record, workFolder, programFolder);
+    const charts::ChartSet chartSet = charts::ReadChartSet(record, workFolder, dataFolder);
     for (const std::string& problem : chartSet.problems) {
         result.messages.push_back("chart data: " + problem);
     }
@@ -20,7 +21,7 @@ ChartsWritten WriteScenarioCharts(const ScenarioRecord& record,
         return result;
     }
     const charts::ChartFilesOutcome outcome
-        = charts::WriteChartFiles(programFolder, chartSet, chartFolder, baseName);
+        = charts::WriteChartFiles(engineFolder, chartSet, chartFolder, baseName);
     if (!outcome.message.empty()) {
         result.ok = false;
         std::istringstream lines(outcome.message);

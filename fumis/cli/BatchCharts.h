@@ -17,9 +17,11 @@ struct ChartsWritten {
 };
 
 // Writes <chartFolder>/<baseName>-production.png/.svg and the concentration, visibility and
-// hourly charts, each when the run left its data in the work folder.
+// hourly charts, each when the run left its data in the work folder. The chart library is
+// loaded from the engine folder; the index bands are read from the data folder.
 ChartsWritten WriteScenarioCharts(const ScenarioRecord& record,
-    const std::filesystem::path& programFolder, const std::filesystem::path& workFolder,
-    const std::filesystem::path& chartFolder, const std::string& baseName);
+    const std::filesystem::path& engineFolder, const std::filesystem::path& dataFolder,
+    const std::filesystem::path& workFolder, const std::filesystem::path& chartFolder,
+    const std::string& baseName);
 
 } // namespace fumis::cli

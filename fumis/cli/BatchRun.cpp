@@ -15,54 +15,6 @@ namespace fumis::cli {
 
 namespace fs = std::filesystem;
 
-fs::path ProgramFolder()
-{
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    return error ? fs::current_path() : program.parent_path();
-}
-
-FileStatus CopyKeyTables(const fs::path& programFolder, const fs::path& workFolder)
-{
-    std::error_code error;
-    if (fs::equivalent(programFolder, workFolder, error)) {
-        return FileStatus::Success();
-    }
-    const struct {
-        std::string_view name;
-        bool required;
-    } tables[] = { { workfiles::kFuelModelKey, true }, { workfiles::kEmissionFactorKey, true },
-        { workfiles::kStandards, false } };
-    for (const auto& table : tables) {
-        const fs::path source = FindFileIgnoringCase(programFolder, table.name);
-        if (!fs::exists(source, error)) {
-            if (table.required) {
-                return FileStatus::Failure(
-                    "The file " + source.string() + " is missing, please reinstall.");
-            }
-            continue;
-        }
-        const fs::path copy = workFolder / table.name;
-        const auto failure = [&](const std::string& cause) {
-            return FileStatus::Failure("Could not copy " + source.string() + " into "
-                + workFolder.string() + ": " + cause);
-        };
-        // A link in the work folder is neither followed nor replaced: it may lead anywhere.
-        if (fs::is_symlink(fs::symlink_status(copy, error))) {
-            return failure(copy.string() + " is a symbolic link");
-        }
-        const TextFileContent content = ReadTextFile(source);
-        if (!content.status) {
-            return failure(content.status.message);
-        }
-        // Written beside the old copy and renamed over it, never into it.
-        if (const FileStatus written = WriteTextFile(copy, content.text); !written) {
-            return failure(written.message);
-        }
-    }
-    return FileStatus::Success();
-}
-
 PrivateWorkFolder::~PrivateWorkFolder()
 {
     if (!path_.empty()) {
@@ -89,7 +41,7 @@ FileStatus PrivateWorkFolder::Create()
 }
 
 ScenarioRun RunScenarioFile(
-    const fs::path& scenarioFile, const fs::path& programFolder, const fs::path& workFolder)
+    const fs::path& scenarioFile, const fs::path& engineFolder, const fs::path& workFolder)
 {
     ScenarioRun run;
     ScenarioRecord record;
@@ -104,7 +56,7 @@ ScenarioRun RunScenarioFile(
         return run;
     }
     RunWindowSteps noWindows;
-    RunOutcome outcome = RunScenario(record, programFolder, workFolder, noWindows);
+    RunOutcome outcome = RunScenario(record, engineFolder, workFolder, noWindows);
     run.ok = outcome.completed;
     run.message = std::move(outcome.errorMessage);
     run.warnings = std::move(outcome.warnings);

@@ -1,7 +1,7 @@
 #pragma once
 
-// Running scenario files without windows: where the program lives, the folder a run works in,
-// and one scenario from its file to its report.
+// Running scenario files without windows: the folder a run works in, and one scenario from its
+// file to its report.
 
 #include "scenario/ScenarioRecord.h"
 #include "scenario/TextFiles.h"
@@ -11,16 +11,6 @@
 #include <vector>
 
 namespace fumis::cli {
-
-// The folder holding the running program, where the engine libraries and key tables are.
-std::filesystem::path ProgramFolder();
-
-// Copies the key tables the engines read (FMKey.mls, EFKey.mls) and, when the program has one,
-// standards.mls from the program folder into the work folder, replacing older copies by
-// write-and-rename; a symbolic link under a table's name in the work folder is refused, never
-// followed or replaced. Nothing is copied when the two folders are the same.
-FileStatus CopyKeyTables(
-    const std::filesystem::path& programFolder, const std::filesystem::path& workFolder);
 
 // A new folder only this process can use, under the system's temporary folder; removed with
 // everything in it when the object goes.
@@ -49,7 +39,8 @@ struct ScenarioRun {
 
 // Reads the scenario file into a freshly defaulted record (as File/Open after start-up does),
 // clears the work files of an earlier run from the work folder and runs it there.
+// The engines are loaded from `engineFolder`.
 ScenarioRun RunScenarioFile(const std::filesystem::path& scenarioFile,
-    const std::filesystem::path& programFolder, const std::filesystem::path& workFolder);
+    const std::filesystem::path& engineFolder, const std::filesystem::path& workFolder);
 
 } // namespace fumis::cli

@@ -5,7 +5,9 @@
 #include "cli/ReportTarget.h"
 #include "cli/TerminalText.h"
 
+#include "scenario/ProgramFolders.h"
 #include "scenario/TextFiles.h"
+#include "scenario/WorkFolder.h"
 
 #include <CLI/CLI.hpp>
 
@@ -81,9 +83,13 @@ Each report is byte for byte what the program's output window shows after runnin
 scenario. Every scenario starts from the program's defaults, as when it is opened right after
 start-up.
 
+Program files: the engines, key tables and standards are found from where fumis-run itself
+is, never from the current folder: beside it in a build's program folder, or in ../lib/fumis
+and ../share/fumis when installed.
+
 Work files: without --workdir each run of fumis-run works in a new private folder under the
 system's temporary folder (TMPDIR), into which the key tables FMKey.mls and EFKey.mls (and
-standards.mls when the program has one) are copied from the program folder, and which is
+standards.mls when the program has one) are copied from the data folder, and which is
 removed at the end; runs never disturb each other or the program folder. With --workdir DIR
 the work files are written in DIR (created when missing), the key tables are copied there,
 replacing older copies, and the work files of the last scenario are left there.
@@ -161,7 +167,7 @@ private:
     std::size_t total_;
 };
 
-int RunAll(const Options& options)
+int RunAll(const Options& options, const fumis::ProgramFolders& folders)
 {
     std::string clash;
     std::optional<std::vector<fs::path>> reports;
@@ -172,7 +178,6 @@ int RunAll(const Options& options)
         }
     }
 
-    const fs::path programFolder = fumis::cli::ProgramFolder();
     fumis::cli::PrivateWorkFolder privateFolder;
     fs::path workFolder;
     std::error_code error;
@@ -191,8 +196,7 @@ int RunAll(const Options& options)
             return kExitScenarioFailed;
         }
     }
-    if (const fumis::FileStatus copied = fumis::cli::CopyKeyTables(programFolder, workFolder);
-        !copied) {
+    if (const fumis::FileStatus copied = fumis::CopyKeyTables(folders.data, workFolder); !copied) {
         Tell("fumis-run: " + copied.message);
         return kExitScenarioFailed;
     }
@@ -226,7 +230,7 @@ int RunAll(const Options& options)
         const std::string& scenario = options.scenarios[i];
         progress.Show(i + 1, scenario);
         const fumis::cli::ScenarioRun run
-            = fumis::cli::RunScenarioFile(scenario, programFolder, workFolder);
+            = fumis::cli::RunScenarioFile(scenario, folders.engines, workFolder);
         if (stopRequested != 0) {
             // What the request interrupted (opening a FIFO) is no failure of the scenario.
             progress.Clear();
@@ -245,8 +249,9 @@ int RunAll(const Options& options)
             continue;
         }
         if (!options.chartDir.empty()) {
-            const fumis::cli::ChartsWritten charts = fumis::cli::WriteScenarioCharts(run.record,
-                programFolder, workFolder, options.chartDir, fs::path(scenario).stem().string());
+            const fumis::cli::ChartsWritten charts
+                = fumis::cli::WriteScenarioCharts(run.record, folders.engines, folders.data,
+                    workFolder, options.chartDir, fs::path(scenario).stem().string());
             if (!charts.messages.empty()) {
                 progress.Clear();
             }
@@ -315,7 +320,12 @@ int Main(int argc, char** argv)
     if (options.scenarios.size() > 1 && options.outDir.empty()) {
         return UsageError("several scenarios need --out-dir DIR");
     }
-    return RunAll(options);
+    const fumis::ProgramFoldersFound found = fumis::FindProgramFolders(argv[0]);
+    if (!found.folders) {
+        std::cerr << "fumis-run: " << found.message << "\n";
+        return kExitScenarioFailed;
+    }
+    return RunAll(options, *found.folders);
 }
 
 } // namespace

@@ -71,7 +71,9 @@ void SetScenarioDefaults(ScenarioRecord& r)
     r.Stability[1] = 2;
     r.Stability[2] = 5;
     r.MixingHeight = 1500;
-    r.MixingHeightUnits = "m";
+    // Assigned as a count and a letter: GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug
+    // 105329) when a one-letter literal is assigned to a std::string.
+    r.MixingHeightUnits.assign(1, 'm');
     r.MetLimitation = 0;
 
     r.ReceptorCount = 0;

@@ -225,7 +225,7 @@ bool FUMIS4::Load()
     start_->lower();
     start_->show();
     if (core_.loadFuelModelTable) {
-        const FuelModelTableLoad load = core_.loadFuelModelTable(record_, context_.programFolder);
+        const FuelModelTableLoad load = core_.loadFuelModelTable(record_, context_.places.data);
         if (load.status != FuelModelTableStatus::Loaded) {
             record_.HelpContextId = kHelpMissingFile;
             ShowMessage(FromStd(load.message));
@@ -428,8 +428,7 @@ void FUMIS4::ShowCalculationTypeForm()
 void FUMIS4::DeleteWorkFiles()
 {
     lastEmissionSection_.reset(); // its files are going
-    if (const std::string problem = core_.deleteWorkFiles(context_.programFolder);
-        !problem.empty()) {
+    if (const std::string problem = core_.deleteWorkFiles(context_.places.work); !problem.empty()) {
         ShowMessage(FromStd(problem));
     }
 }
@@ -478,9 +477,23 @@ void FUMIS4::FileOpen()
     if (!chosen) {
         return;
     }
-    record_.InputFileName = chosen->toStdString();
+    ReadScenario(*chosen);
+}
+
+void FUMIS4::OpenScenarioFile(const QString& path)
+{
+    DeleteWorkFiles();
+    if (IsSet(record_.ScenarioOpen)) {
+        FileClose();
+    }
+    ReadScenario(path);
+}
+
+void FUMIS4::ReadScenario(const QString& path)
+{
+    record_.InputFileName = path.toStdString();
     record_.LoadFailed = kFalse;
-    if (const auto problem = core_.readScenarioFile(record_, ToPath(*chosen))) {
+    if (const auto problem = core_.readScenarioFile(record_, ToPath(path))) {
         record_.HelpContextId = problem->helpContextId;
         ShowMessage(FromStd(problem->message));
         UnloadInputWindows();
@@ -711,7 +724,7 @@ void FUMIS4::ViewOutput()
         if (!report.chosen(record_)) {
             continue;
         }
-        const auto path = FindFileIgnoringCase(context_.programFolder, report.fileName);
+        const auto path = FindFileIgnoringCase(context_.places.work, report.fileName);
         if (!AppendFileText(path, text)) {
             missing << QString::fromLatin1(
                 report.fileName.data(), static_cast<qsizetype>(report.fileName.size()));
@@ -742,7 +755,7 @@ bool FUMIS4::StartRun()
 {
     // A new run replaces the work files whatever its end.
     lastEmissionSection_.reset();
-    const RunOutcome outcome = core_.runScenario(record_, context_.programFolder, *this);
+    const RunOutcome outcome = core_.runScenario(record_, context_.places.work, *this);
     if (!outcome.emissionSectionText.empty()) {
         lastEmissionSection_ = outcome.emissionSectionText;
     }

@@ -70,6 +70,8 @@ public:
     // Menu items.
     void FileNew();
     void FileOpen();
+    // File/Open of a file chosen already (one named on the command line).
+    void OpenScenarioFile(const QString& path);
     void FileClose();
     void FileQuit();
     void SaveInput();
@@ -112,6 +114,8 @@ private:
     void SetOutputMenusAfterRun();
     void ShowMessage(const QString& message);
     void DeleteWorkFiles();
+    // The second half of File/Open: reads the chosen file and shows what was read.
+    void ReadScenario(const QString& path);
 
     // Writes the report of the output window to OutputFileName.
     void WriteReportFile();

@@ -3,6 +3,7 @@
 #include "scenario/InputEchoes.h"
 #include "scenario/ScenarioFile.h"
 #include "scenario/WorkFiles.h"
+#include "scenario/WorkFolder.h"
 
 namespace fumis::ui {
 
@@ -17,8 +18,20 @@ std::string DeleteWorkFiles(const std::filesystem::path& folder)
 RunOutcome RunScenarioInFolder(
     ScenarioRecord& record, const std::filesystem::path& folder, RunWindowSteps& windows)
 {
-    // The desktop program keeps every work file beside the engines, where View reads them.
     return RunScenario(record, folder, folder, windows);
+}
+
+RunOutcome RunScenarioWithPlaces(ScenarioRecord& record, const ProgramPlaces& places,
+    const std::filesystem::path& workFolder, RunWindowSteps& windows)
+{
+    // Every work and report file stays in the work folder, where View reads them again.
+    if (const FileStatus copied = CopyKeyTables(places.data, workFolder); !copied) {
+        RunOutcome outcome;
+        outcome.errorMessage = copied.message;
+        windows.ShowRunError(outcome.errorMessage, outcome.helpContextId);
+        return outcome;
+    }
+    return RunScenario(record, places.engines, workFolder, windows);
 }
 
 std::string InputEchoText(const ScenarioRecord& record)
@@ -59,6 +72,16 @@ std::optional<std::string> WriteScenarioFile(
 ProgramCore WireProgramCore()
 {
     return ProgramCore {};
+}
+
+ProgramCore WireProgramCore(const ProgramPlaces& places)
+{
+    ProgramCore core;
+    core.runScenario = [places](ScenarioRecord& record, const std::filesystem::path& workFolder,
+                           RunWindowSteps& windows) {
+        return programcore::RunScenarioWithPlaces(record, places, workFolder, windows);
+    };
+    return core;
 }
 
 } // namespace fumis::ui

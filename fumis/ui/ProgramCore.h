@@ -6,6 +6,7 @@
 #include "scenario/FuelModelTable.h"
 #include "scenario/RunScenario.h"
 #include "scenario/ScenarioRecord.h"
+#include "ui/ProgramContext.h"
 
 #include <filesystem>
 #include <functional>
@@ -25,6 +26,8 @@ namespace programcore {
 std::string DeleteWorkFiles(const std::filesystem::path& folder);
 RunOutcome RunScenarioInFolder(
     ScenarioRecord& record, const std::filesystem::path& folder, RunWindowSteps& windows);
+RunOutcome RunScenarioWithPlaces(ScenarioRecord& record, const ProgramPlaces& places,
+    const std::filesystem::path& workFolder, RunWindowSteps& windows);
 std::string InputEchoText(const ScenarioRecord& record);
 std::optional<ScenarioFileProblem> ReadScenarioFile(
     ScenarioRecord& record, const std::filesystem::path& path);
@@ -39,7 +42,9 @@ struct ProgramCore {
     // the files that could not be deleted, or empty.
     std::function<std::string(const std::filesystem::path&)> deleteWorkFiles
         = programcore::DeleteWorkFiles;
-    // RunScenario with the program folder as both the engine and the work folder.
+    // RunScenario in the work folder given. By default the engines and key tables are in that
+    // folder too, as in the build's program folder; WireProgramCore(places) takes them from
+    // the program's places.
     std::function<RunOutcome(ScenarioRecord&, const std::filesystem::path&, RunWindowSteps&)>
         runScenario = programcore::RunScenarioInFolder;
     // The input sections of the report, as a run starts it (View/Input); CR LF lines.
@@ -52,5 +57,8 @@ struct ProgramCore {
 
 // The operations as the core provides them to the program.
 ProgramCore WireProgramCore();
+// The same, with runs that load the engines from `places.engines` and copy the key tables from
+// `places.data` into the work folder.
+ProgramCore WireProgramCore(const ProgramPlaces& places);
 
 } // namespace fumis::ui

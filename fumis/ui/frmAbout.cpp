@@ -73,6 +73,14 @@ frmAbout::frmAbout(ProgramContext& context, QWidget* parent)
         this);
     lblDisclaimer->setObjectName(QStringLiteral("lblDisclaimer"));
     lblDisclaimer->setWordWrap(true);
+    // Where a run leaves its work and report files, for a user who wants to find or clear them.
+    auto* lblWorkFolder
+        = new QLabel(QStringLiteral("Work files are kept in: %1")
+                         .arg(QString::fromStdString(context_.places.work.string())),
+            this);
+    lblWorkFolder->setObjectName(QStringLiteral("lblWorkFolder"));
+    lblWorkFolder->setWordWrap(true);
+    lblWorkFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* btnTovak = new QPushButton(QStringLiteral("Tovak"), this);
     btnTovak->setObjectName(QStringLiteral("btnTovak"));
@@ -92,6 +100,7 @@ frmAbout::frmAbout(ProgramContext& context, QWidget* parent)
     titles->addWidget(lblTitle);
     titles->addWidget(lblVersion);
     titles->addWidget(lblDescription);
+    titles->addWidget(lblWorkFolder);
     heading->addLayout(titles, 1);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(cmdOK);

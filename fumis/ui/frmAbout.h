@@ -1,7 +1,8 @@
 #pragma once
 
-// The About box: program title and version, what the program is for, the contacts, the Tovak
-// button that opens the production model's help topic, OK, and System Info.
+// The About box: program title and version, what the program is for, where the work files
+// are kept, the contacts, the Tovak button that opens the production model's help topic, OK,
+// and System Info.
 
 #include "ui/ProgramContext.h"
 

@@ -70,13 +70,18 @@ std::vector<std::string> VisibilityTableLines(
         const WorstCase& worst = result.receptors[r];
         std::string row = CsvField(receptor.name) + "," + FormatTableNumber(receptor.distance_mi)
             + "," + CompassPointName(receptor.fireDirection) + ",";
-        if (worst.found)
+        if (worst.found) {
             row += FormatTableNumber(worst.value) + "," + FormatTableNumber(clear_km) + ","
                 + FormatTableNumber(SpeedMilesPerHour(worst.combination)) + ","
                 + CompassPointName(worst.combination.windDirection) + ","
                 + worst.combination.stability.name;
-        else
-            row += "," + FormatTableNumber(clear_km) + ",,,";
+        } else {
+            // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug 105651)
+            // on a literal + std::string + literal chain here.
+            row += ',';
+            row += FormatTableNumber(clear_km);
+            row += ",,,";
+        }
         lines.push_back(row);
     }
     return lines;

@@ -3,6 +3,8 @@
 
 #include "UiTestSupport.h"
 
+#include "scenario/ScenarioFile.h"
+
 #include <QFile>
 #include <QSignalSpy>
 
@@ -18,6 +20,43 @@ protected:
             QStringLiteral(FUMIS_PROGRAM_DIR "/FMKey.mls"), folder.filePath("FMKey.mls")));
     }
 };
+
+// The installed program's runs: engines and data stay where they are, every file of the run
+// goes to the work folder (the test's folder), the key tables copied there first.
+TEST_F(CoreWiringTest, RunsWithTheProgramsPlacesWriteOnlyInTheWorkFolder)
+{
+    struct Messages : RunWindowSteps {
+        void ShowRunError(const std::string& message, std::int32_t) override
+        {
+            shown.push_back(message);
+        }
+        std::vector<std::string> shown;
+    } windows;
+    ScenarioRecord scenario;
+    PrepareRecordAtStartup(scenario);
+    ASSERT_TRUE(ReadScenarioFile(
+        std::filesystem::path(FUMIS_SOURCE_DIR) / "examples" / "classic-broadcast.fu4", scenario));
+    const std::filesystem::path work = folder.path().toStdString();
+    const ProgramPlaces installed(FUMIS_PROGRAM_DIR, FUMIS_PROGRAM_DIR, work);
+    const RunOutcome outcome = WireProgramCore(installed).runScenario(scenario, work, windows);
+    EXPECT_TRUE(outcome.completed) << outcome.errorMessage;
+    EXPECT_TRUE(windows.shown.empty());
+    for (const char* name : { "FMKey.mls", "EFKey.mls", "standards.mls", "fumis4.mls", "semis4.mls",
+             "RPT_PM-2_5.MLS" }) {
+        EXPECT_TRUE(QFile::exists(folder.filePath(QString::fromLatin1(name)))) << name;
+    }
+
+    // Data that lacks a key table: the run stops at once with the reinstall message.
+    QTemporaryDir emptyData;
+    const ProgramPlaces damaged(FUMIS_PROGRAM_DIR, emptyData.path().toStdString(), work);
+    const RunOutcome refused = WireProgramCore(damaged).runScenario(scenario, work, windows);
+    EXPECT_FALSE(refused.completed);
+    const std::string expected = "The file "
+        + (std::filesystem::path(emptyData.path().toStdString()) / "FMKey.mls").string()
+        + " is missing, please reinstall.";
+    EXPECT_EQ(refused.errorMessage, expected);
+    EXPECT_EQ(windows.shown, std::vector<std::string> { expected });
+}
 
 TEST_F(CoreWiringTest, StartupWithoutFuelModelTableNamesTheFileAndEnds)
 {

@@ -69,6 +69,9 @@ TEST_F(ErrorBoxTest, AboutBoxShowsTheVersionAndItsTovakButtonOpensTopic240)
                         .startsWith(QStringLiteral(
                             "Unified system of programs for determination of fuel "
                             "consumption, emission production, and smoke dispersion")));
+        EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("lblWorkFolder"))->text(),
+            QStringLiteral("Work files are kept in: %1")
+                .arg(QString::fromStdString(context.places.work.string())));
         EXPECT_TRUE(IsSet(record.AboutLoaded));
         ScriptedInteractions::Click("btnTovak")(box);
         ScriptedInteractions::Click("cmdOK")(box);

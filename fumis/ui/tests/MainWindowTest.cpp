@@ -222,6 +222,26 @@ TEST_F(MainWindowTest, FailedOpenShowsTheReadersMessageAndUnloadsTheInputWindows
     EXPECT_FALSE(Enabled("mnuView"));
 }
 
+TEST_F(MainWindowTest, AFileNamedOnTheCommandLineIsOpenedAsFileOpenOpensIt)
+{
+    std::vector<std::filesystem::path> read;
+    core.readScenarioFile = [&read](ScenarioRecord& r, const std::filesystem::path& path) {
+        read.push_back(path);
+        r.BurnName = "Ridge unit";
+        return std::optional<ScenarioFileProblem> {};
+    };
+    LoadMainWindow();
+    window->OpenScenarioFile(QStringLiteral("/burns/ridge.fu4"));
+    EXPECT_EQ(read, std::vector<std::filesystem::path> { "/burns/ridge.fu4" }) << "no dialog";
+    EXPECT_EQ(record.InputFileName, "/burns/ridge.fu4");
+    EXPECT_EQ(record.BurnName, "Ridge unit");
+    EXPECT_TRUE(IsSet(record.ScenarioOpen));
+    EXPECT_TRUE(IsSet(record.GetInputLoaded));
+    EXPECT_TRUE(Enabled("mnuView"));
+    EXPECT_FALSE(window->StartScreen().TextsVisible());
+    EXPECT_TRUE(modal.errorMessages.empty());
+}
+
 TEST_F(MainWindowTest, RunStepsHideTheInputWindowsWithTheirRunButtonsAndShowTheReport)
 {
     LoadMainWindow();
