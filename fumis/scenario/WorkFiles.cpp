@@ -22,15 +22,16 @@ std::string CsvTwinName(std::string_view reportFileName)
     return std::string(reportFileName.substr(0, dot)) + ".csv";
 }
 
-const std::array<std::string, 17>& WorkFileNamesInDeletionOrder()
+const std::array<std::string, 18>& WorkFileNamesInDeletionOrder()
 {
-    static const std::array<std::string, 17> names = [] {
-        std::array<std::string, 17> list;
+    static const std::array<std::string, 18> names = [] {
+        std::array<std::string, 18> list;
         std::size_t i = 0;
         for (std::string_view report : kDispersionReportFiles) {
             list[i++] = std::string(report);
             list[i++] = CsvTwinName(report);
         }
+        list[i++] = std::string(workfiles::kHourlyTable);
         for (std::string_view name : { workfiles::kEngineInput, workfiles::kEmissionSummary,
                  workfiles::kMetInput, workfiles::kReceptorInput, workfiles::kProductionSettings,
                  workfiles::kProductionRun, workfiles::kProductionTable }) {

@@ -30,6 +30,8 @@ inline constexpr std::string_view kReportPM10 = "RPT_PM-10.MLS";
 inline constexpr std::string_view kReportPM25 = "RPT_PM-2_5.MLS";
 inline constexpr std::string_view kReportLocalStandard = "RPT_LOCSTD.MLS";
 inline constexpr std::string_view kReportVisibility = "VISRPT.MLS";
+// The hour-by-hour table the dispersion component leaves after a production-model run.
+inline constexpr std::string_view kHourlyTable = "RPT_HOURLY.csv";
 } // namespace workfiles
 
 // The dispersion report files in the order they are deleted.
@@ -42,9 +44,9 @@ inline constexpr std::array<std::string_view, 5> kDispersionReportFiles
 std::string CsvTwinName(std::string_view reportFileName);
 
 // Every file DeleteWorkFiles removes, in its order: each dispersion report followed by its
-// ".csv" twin, then fumis4.mls, semis4.mls, fumismet4.mls, fumisrec4.mls, driftbox_set.mls,
-// driftbox_run.mls, driftbox_tovak.mls.
-const std::array<std::string, 17>& WorkFileNamesInDeletionOrder();
+// ".csv" twin, the production model's hour table RPT_HOURLY.csv, then fumis4.mls, semis4.mls,
+// fumismet4.mls, fumisrec4.mls, driftbox_set.mls, driftbox_run.mls, driftbox_tovak.mls.
+const std::array<std::string, 18>& WorkFileNamesInDeletionOrder();
 
 // The file of that name in the folder. File names are compared without regard to case: when no
 // file has exactly that name but one differs only in the case of ASCII letters, that one is

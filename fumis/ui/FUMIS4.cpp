@@ -597,7 +597,7 @@ void FUMIS4::PrintReport()
     }
     // The charts of the run follow the report, each on a page of its own.
     const charts::ChartSet charts
-        = charts::ReadChartSet(record_, context_.programFolder, context_.programFolder);
+        = charts::ReadChartSet(record_, context_.places.work, context_.places.data);
     PrintReportOnPrinter(output_->Text(), printer,
         [&](QPainter& painter) { charts::PrintCharts(charts, printer, painter); });
 }
@@ -607,7 +607,7 @@ void FUMIS4::ViewCharts()
     // Drawn afresh from the files of the last run each time.
     delete charts_;
     auto* window = new charts::ChartsWindow(
-        charts::ReadChartSet(record_, context_.programFolder, context_.programFolder), this);
+        charts::ReadChartSet(record_, context_.places.work, context_.places.data), this);
     window->setWindowFlag(Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QStringLiteral("ChartsWindow"));

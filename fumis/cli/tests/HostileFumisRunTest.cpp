@@ -230,7 +230,7 @@ TEST_F(HostileFumisRunTest, KeyTablesAreNeverWrittenThroughALinkInTheWorkFolder)
     fs::create_symlink(files_ / "precious.txt", work / "FMKey.mls");
     const Invocation run = FumisRun({ "--workdir", work.string(), kExample.string() });
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(Contains(run.err, "is a symbolic link")) << run.err;
+    EXPECT_TRUE(Contains(run.err, "is not a plain file")) << run.err;
     EXPECT_EQ(ReadBytes(files_ / "precious.txt"), "precious");
     EXPECT_TRUE(fs::is_symlink(work / "FMKey.mls"));
 }

@@ -25,10 +25,11 @@ std::set<std::string> FilesIn(const std::filesystem::path& folder)
 
 // The work files as the program documents them, in the order they are deleted: each dispersion
 // report followed by its CSV twin, then the engine and production files.
-const std::vector<std::string> kWorkFilesInDeletionOrder = { "RPT_TSP.MLS", "RPT_TSP.csv",
-    "RPT_PM-10.MLS", "RPT_PM-10.csv", "RPT_PM-2_5.MLS", "RPT_PM-2_5.csv", "RPT_LOCSTD.MLS",
-    "RPT_LOCSTD.csv", "VISRPT.MLS", "VISRPT.csv", "fumis4.mls", "semis4.mls", "fumismet4.mls",
-    "fumisrec4.mls", "driftbox_set.mls", "driftbox_run.mls", "driftbox_tovak.mls" };
+const std::vector<std::string> kWorkFilesInDeletionOrder
+    = { "RPT_TSP.MLS", "RPT_TSP.csv", "RPT_PM-10.MLS", "RPT_PM-10.csv", "RPT_PM-2_5.MLS",
+          "RPT_PM-2_5.csv", "RPT_LOCSTD.MLS", "RPT_LOCSTD.csv", "VISRPT.MLS", "VISRPT.csv",
+          "RPT_HOURLY.csv", "fumis4.mls", "semis4.mls", "fumismet4.mls", "fumisrec4.mls",
+          "driftbox_set.mls", "driftbox_run.mls", "driftbox_tovak.mls" };
 
 TEST(DeleteWorkFilesTest, DeletesEveryWorkFileAndNothingElse)
 {

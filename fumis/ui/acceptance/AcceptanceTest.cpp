@@ -89,8 +89,8 @@ class AcceptanceTest : public ::testing::Test {
 protected:
     AcceptanceTest()
     {
-        for (const char* name : { "FMKey.mls", "EFKey.mls", "standards.mls", "libratekit.so",
-                 "libtovaklib.so", "libplumekit.so" }) {
+        for (const char* name : { "FMKey.mls", "EFKey.mls", "standards.mls", "aqi.mls",
+                 "libratekit.so", "libtovaklib.so", "libplumekit.so" }) {
             EXPECT_TRUE(QFile::copy(QStringLiteral(FUMIS_PROGRAM_DIR "/") + QLatin1String(name),
                 folder_.filePath(QString::fromLatin1(name))))
                 << name;
