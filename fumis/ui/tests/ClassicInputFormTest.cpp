@@ -139,7 +139,7 @@ TEST_F(ClassicInputFormTest, NumberBoxesRefuseTextAndNegativesAndKeepTheRecord)
             "Burn Area is not a number" }));
     EXPECT_EQ(record.Loading, 0.0);
     EXPECT_EQ(record.Duration, 4.0);
-    EXPECT_EQ(record.HelpContextId, kHelpClassicInputForm);
+    EXPECT_EQ(record.HelpContextId, help::kClassicWindow);
 
     // A valid value is stored with the unit beside it.
     Control("Intensity").setText(QStringLiteral("200"));
