@@ -68,13 +68,13 @@ void ShowInputMessage(ProgramContext& context, int helpContextId, const QString&
     ShowErrorBox(context, message);
 }
 
-QStringList UnitItems(std::span<const std::string_view> units)
+QStringList ListItems(std::span<const std::string_view> items)
 {
-    QStringList items;
-    for (const std::string_view unit : units) {
-        items << QString::fromLatin1(unit.data(), static_cast<qsizetype>(unit.size()));
+    QStringList texts;
+    for (const std::string_view item : items) {
+        texts << QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size()));
     }
-    return items;
+    return texts;
 }
 
 void RefillList(QComboBox& list, const QStringList& items)

@@ -144,8 +144,8 @@ std::optional<std::int16_t> ValidPileCount(const QLineEdit& box);
 // Puts a number into a box in general decimal form.
 void ShowNumber(QLineEdit& box, double value);
 
-// The items of a unit list.
-QStringList UnitItems(std::span<const std::string_view> units);
+// The items of a list (units, burn types, regions...) from the core's list.
+QStringList ListItems(std::span<const std::string_view> items);
 // Empties the list and fills it again without raising its selection signals.
 void RefillList(QComboBox& list, const QStringList& items);
 

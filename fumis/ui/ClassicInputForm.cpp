@@ -133,20 +133,19 @@ void ClassicInputForm::CreateControls()
     PlaceInTwips(*label2_, 4200, RowTop(2), 240, kRowHeight);
     PlaceInTwips(*year_, 4460, RowTop(2), 820, kRowHeight);
 
-    burnType_ = list("BurnType", { QStringLiteral("BROADCAST"), QStringLiteral("PILED") });
+    burnType_ = list("BurnType", ListItems(lists::kBurnTypes));
     PlaceInTwips(*burnType_, kBoxLeft, RowTop(3), kBoxWidth, kRowHeight);
-    fuelType_ = list(
-        "FuelType", { QStringLiteral("GRASS"), QStringLiteral("BRUSH"), QStringLiteral("WOODY") });
+    fuelType_ = list("FuelType", ListItems(lists::kFuelTypes));
     PlaceInTwips(*fuelType_, kBoxLeft, RowTop(4), kBoxWidth, kRowHeight);
 
     loading_ = box("Loading", "2.75");
-    loadUnits_ = list("LoadUnits", UnitItems(kLoadingUnits));
+    loadUnits_ = list("LoadUnits", ListItems(kLoadingUnits));
     duration_ = box("Duration", "4.0");
-    durationUnits_ = list("DurationUnits", UnitItems(kDurationUnits));
+    durationUnits_ = list("DurationUnits", ListItems(kDurationUnits));
     intensity_ = box("Intensity", "200");
-    intensityUnits_ = list("IntensityUnits", UnitItems(kIntensityUnits));
+    intensityUnits_ = list("IntensityUnits", ListItems(kIntensityUnits));
     area_ = box("Area", "20");
-    areaUnits_ = list("AreaUnits", UnitItems(kAreaUnits));
+    areaUnits_ = list("AreaUnits", ListItems(kAreaUnits));
     const std::pair<QLineEdit*, QComboBox*> quantities[] = { { loading_, loadUnits_ },
         { duration_, durationUnits_ }, { intensity_, intensityUnits_ }, { area_, areaUnits_ } };
     int row = 5;
@@ -308,7 +307,7 @@ void ClassicInputForm::ApplyBurnTypeLayout(bool piled)
     SetInputEnabled(*loading_, !piled);
     SetInputEnabled(*loadUnits_, !piled);
     nameLabels_[7]->setText(piled ? QStringLiteral("Pile Volume") : QStringLiteral("Burn Area"));
-    RefillList(*areaUnits_, piled ? UnitItems(kPileVolumeUnits) : UnitItems(kAreaUnits));
+    RefillList(*areaUnits_, piled ? ListItems(kPileVolumeUnits) : ListItems(kAreaUnits));
     piledLayout_ = piled;
 }
 

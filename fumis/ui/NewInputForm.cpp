@@ -184,7 +184,7 @@ void NewInputForm::CreateControls()
     PlaceInTwips(*label2_, 4320, RowTop(2), 240, kRowHeight);
     PlaceInTwips(*year_, 4580, RowTop(2), 820, kRowHeight);
 
-    burnType_ = list("BurnType", { QStringLiteral("BROADCAST"), QStringLiteral("PILED") });
+    burnType_ = list("BurnType", ListItems(lists::kBurnTypes));
     PlaceInTwips(*burnType_, kBoxLeft, RowTop(3), 2200, kRowHeight);
     defMod_ = new QPushButton(QStringLiteral("Default"), this);
     defMod_->setObjectName(QStringLiteral("DefMod"));
@@ -201,11 +201,11 @@ void NewInputForm::CreateControls()
     CreateLoadingRows();
 
     duration_ = box("Duration", "4");
-    durationUnits_ = list("DurationUnits", UnitItems(kDurationUnits));
+    durationUnits_ = list("DurationUnits", ListItems(kDurationUnits));
     PlaceInTwips(*duration_, kBoxLeft, RowTop(12), kBoxWidth, kRowHeight);
     PlaceInTwips(*durationUnits_, kUnitLeft, RowTop(12), kUnitWidth, kRowHeight);
     area_ = box("Area", "20");
-    areaUnits_ = list("AreaUnits", UnitItems(kAreaUnits));
+    areaUnits_ = list("AreaUnits", ListItems(kAreaUnits));
     PlaceInTwips(*area_, kBoxLeft, RowTop(13), kBoxWidth, kRowHeight);
     PlaceInTwips(*areaUnits_, kUnitLeft, RowTop(13), kUnitWidth, kRowHeight);
     numPiles_ = box("NumPiles", "10");
@@ -262,7 +262,7 @@ void NewInputForm::CreateLoadingRows()
         row.box->setObjectName(QString::fromLatin1(layout.box));
         row.list = new QComboBox(this);
         row.list->setObjectName(QString::fromLatin1(layout.list));
-        row.list->addItems(duff ? UnitItems(kDuffUnits) : UnitItems(kLoadingUnits));
+        row.list->addItems(duff ? ListItems(kDuffUnits) : ListItems(kLoadingUnits));
         PlaceInTwips(*row.box, kBoxLeft, RowTop(layout.row), kBoxWidth, kRowHeight);
         PlaceInTwips(*row.list, kUnitLeft, RowTop(layout.row), kUnitWidth, kRowHeight);
         row.value = std::get<0>(fields[i]);
@@ -436,7 +436,7 @@ void NewInputForm::ApplyBurnTypeLayout(bool piled)
     }
     nameLabels_[kAreaLabel]->setText(
         piled ? QStringLiteral("Pile Volume") : QStringLiteral("Burn Area"));
-    RefillList(*areaUnits_, piled ? UnitItems(kPileVolumeUnits) : UnitItems(kAreaUnits));
+    RefillList(*areaUnits_, piled ? ListItems(kPileVolumeUnits) : ListItems(kAreaUnits));
     piledLayout_ = piled;
 }
 

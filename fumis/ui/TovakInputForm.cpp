@@ -2,6 +2,7 @@
 
 #include "scenario/TextFormat.h"
 #include "ui/BurnDateCheck.h"
+#include "ui/BurnInputControls.h"
 #include "ui/ContextHelp.h"
 #include "ui/ErrorForm.h"
 #include "ui/InputWindowSupport.h"
@@ -42,23 +43,10 @@ namespace {
 
 using namespace tovakforms;
 
-const QStringList kRegions = { QStringLiteral("Eastern Oregon"), QStringLiteral("Western Oregon"),
-    QStringLiteral("Eastern Washington"), QStringLiteral("Western Washington"),
-    QStringLiteral("Other") };
-const QStringList kOwnerships
-    = { QStringLiteral("National Forest Systems"), QStringLiteral("Other Federal Lands"),
-          QStringLiteral("State Lands"), QStringLiteral("Private") };
 const QStringList kMonths = { QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
     QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"),
     QStringLiteral("AUG"), QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"),
     QStringLiteral("DEC") };
-const QStringList kSpecies = { QStringLiteral("Douglas Fir"), QStringLiteral("Ponderosa Pine"),
-    QStringLiteral("Mixed Conifers"), QStringLiteral("Hardwoods"), QStringLiteral("Juniper"),
-    QStringLiteral("Sage Brush"), QStringLiteral("Brush"), QStringLiteral("Crane Piled"),
-    QStringLiteral("Tractor Piled") };
-const QStringList kMoistureMethods = { QStringLiteral("KALDR"), QStringLiteral("Adjusted KALDR"),
-    QStringLiteral("Weighed Samples") };
-
 constexpr int kLabelLeft = 120;
 constexpr int kLabelWidth = 2400;
 constexpr int kInputLeft = 2640;
@@ -166,13 +154,14 @@ void TovakInputForm::BuildLayout()
               PlaceInTwips(*list, left, RowTop(row), width, kRowHeight);
               return list;
           };
-    region_ = addList("Region", kRegions, 1, kInputLeft, kInputWidth);
-    ownership_ = addList("Ownership", kOwnerships, 2, kInputLeft, kInputWidth);
+    region_ = addList("Region", ListItems(lists::kRegions), 1, kInputLeft, kInputWidth);
+    ownership_ = addList("Ownership", ListItems(lists::kOwnerships), 2, kInputLeft, kInputWidth);
     harvestMonth_ = addList("HarvMon", kMonths, 5, kInputLeft, 780);
     snowMonth_ = addList(
         "SnowMon", kMonths + QStringList { FromStd(std::string(kNeverText)) }, 6, kInputLeft, 1200);
-    species_ = addList("Species", kSpecies, 7, kInputLeft, kInputWidth);
-    moistureMethod_ = addList("FMMethod", kMoistureMethods, 9, kInputLeft, kInputWidth);
+    species_ = addList("Species", ListItems(lists::kSpecies), 7, kInputLeft, kInputWidth);
+    moistureMethod_
+        = addList("FMMethod", ListItems(lists::kMoistureMethods), 9, kInputLeft, kInputWidth);
 
     QLabel* slash = AddLabel(*this, QStringLiteral("Label1"), QStringLiteral(" /"));
     slash->setFrameShape(QFrame::Box);
