@@ -1,4 +1,5 @@
 #include "scenario/ScenarioChecks.h"
+#include "scenario/CalcType.h"
 
 #include "scenario/EngineUnits.h"
 #include "scenario/TextFormat.h"
@@ -352,11 +353,12 @@ public:
 
     std::optional<ScenarioProblem> Run()
     {
-        const bool classic = r_.CalcType == "ClassicFumis";
-        const bool production = r_.CalcType == "Tovak";
-        if (!classic && !production && r_.CalcType != "NewFumis") {
+        const CalcType type = CalcTypeOf(r_.CalcType);
+        if (type == CalcType::Unknown) {
             return std::nullopt;
         }
+        const bool classic = type == CalcType::Classic;
+        const bool production = type == CalcType::Tovak;
         const bool passed = Standards() && (classic ? ClassicBurn() : NewBurn(production))
             && (!production || (TovakSite() && Ignition())) && Weather() && Receptors();
         return passed ? std::nullopt : std::move(problem_);

@@ -502,7 +502,7 @@ void FUMIS4::ReadScenario(const QString& path)
     }
     // Every window of the scenario shows what was read, each with its Run button.
     std::vector<InputWindow> shown { InputWindow::CalculationType };
-    for (const InputWindow kind : MethodWindowsOf(record_.CalcType)) {
+    for (const InputWindow kind : MethodWindowsOf(CalcTypeOf(record_.CalcType))) {
         shown.push_back(kind);
     }
     shown.push_back(InputWindow::Met);
@@ -643,33 +643,22 @@ void FUMIS4::ModifyFumisInput()
 {
     BeginModify();
     editMenu_->menuAction()->setEnabled(false);
-    const std::string& type = record_.CalcType;
-    if (type == "ClassicFumis") {
-        for (const auto other :
-            { InputWindow::New, InputWindow::TovakSite, InputWindow::TovakIgnition }) {
-            UnloadInputWindow(other);
-        }
-        if (RefreshOrLoadInputWindow(InputWindow::Classic)) {
-            ShowInputWindow(InputWindow::Classic);
-        }
-    } else if (type == "NewFumis") {
-        for (const auto other :
-            { InputWindow::Classic, InputWindow::TovakSite, InputWindow::TovakIgnition }) {
-            UnloadInputWindow(other);
-        }
-        if (RefreshOrLoadInputWindow(InputWindow::New)) {
-            ShowInputWindow(InputWindow::New);
-        }
-    } else if (type == "Tovak") {
-        UnloadInputWindow(InputWindow::Classic);
-        for (const auto kind :
-            { InputWindow::New, InputWindow::TovakSite, InputWindow::TovakIgnition }) {
-            if (!RefreshOrLoadInputWindow(kind)) {
-                return;
-            }
-        }
-        ShowInputWindow(InputWindow::New);
+    const CalcType type = CalcTypeOf(record_.CalcType);
+    const std::span<const InputWindow> windows = MethodWindowsOf(type);
+    if (windows.empty()) {
+        return;
     }
+    for (const InputWindow other : kBurnWindows) {
+        if (!IsMethodWindowOf(type, other)) {
+            UnloadInputWindow(other);
+        }
+    }
+    for (const InputWindow kind : windows) {
+        if (!RefreshOrLoadInputWindow(kind)) {
+            return;
+        }
+    }
+    ShowInputWindow(windows.front());
 }
 
 void FUMIS4::ModifyMet()

@@ -1,4 +1,5 @@
 #include "ui/NewInputForm.h"
+#include "scenario/CalcType.h"
 
 #include "scenario/units/AreaUnits.h"
 #include "scenario/units/DuffUnits.h"
@@ -397,7 +398,7 @@ bool NewInputForm::Refresh()
 void NewInputForm::UnloadOtherWindows()
 {
     host_.unload(InputWindow::Classic);
-    if (record_.CalcType != "Tovak") {
+    if (CalcTypeOf(record_.CalcType) != CalcType::Tovak) {
         host_.unload(InputWindow::TovakSite);
         host_.unload(InputWindow::TovakIgnition);
     }
@@ -407,13 +408,13 @@ void NewInputForm::UnloadOtherWindows()
 void NewInputForm::SetCalculationTypeEnabling(bool bothWays)
 {
     LoadingRow& stump = loadings_[kStumpRow];
-    if (record_.CalcType == "NewFumis") {
+    if (CalcTypeOf(record_.CalcType) == CalcType::New) {
         SetInputEnabled(*stump.box, false);
         SetInputEnabled(*stump.list, false);
         if (bothWays) {
             SetInputEnabled(*burnType_, true);
         }
-    } else if (record_.CalcType == "Tovak") {
+    } else if (CalcTypeOf(record_.CalcType) == CalcType::Tovak) {
         SetInputEnabled(*burnType_, false);
         if (bothWays) {
             SetInputEnabled(*stump.box, true);
@@ -553,8 +554,9 @@ void NewInputForm::NextClicked()
     }
     StoreIntoRecord(false);
     HideWindow(*this);
-    const InputWindow following
-        = record_.CalcType == "Tovak" ? InputWindow::TovakSite : InputWindow::Met;
+    const InputWindow following = CalcTypeOf(record_.CalcType) == CalcType::Tovak
+        ? InputWindow::TovakSite
+        : InputWindow::Met;
     host_.showNext(following);
 }
 
