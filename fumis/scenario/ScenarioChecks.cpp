@@ -284,9 +284,13 @@ std::string NumberMessage(ScenarioNumber field, double value, std::string_view u
             knownUnits = true;
         }
     }
+    // Whole-number fields are kept rounded (halves to even): the rules apply to what is kept.
+    const bool whole = field == ScenarioNumber::NumPiles || field == ScenarioNumber::HarvestYear
+        || field == ScenarioNumber::DaysSinceRain;
+    const double kept = whole ? std::nearbyint(value) : value;
     // The engines keep amounts in single precision: what that takes for zero is zero.
-    const double inScaleUnits = value * factor;
-    if (rule.amount && (value == 0.0 || inScaleUnits < static_cast<double>(FLT_MIN))) {
+    const double inScaleUnits = kept * factor;
+    if (rule.amount && (kept == 0.0 || inScaleUnits < static_cast<double>(FLT_MIN))) {
         return "The " + label + " must be greater than zero";
     }
     // A mixing height of 0 means none is given; one too small for single precision is none

@@ -22,8 +22,6 @@ namespace fumis::ui {
 
 namespace {
 
-constexpr double kLargestLocalStandard = 1000.0;
-
 // The calculation type each option button stands for, in order.
 const std::array<const char*, 3> kCalcTypes = { "ClassicFumis", "NewFumis", "Tovak" };
 const std::array<const char*, 3> kCalcLabels
@@ -46,17 +44,7 @@ QFont ArialFont(double points, bool bold)
 
 NumberEntry CheckLocalStandardValue(const QString& text)
 {
-    NumberEntry entry = CheckNumberEntry(text, QStringLiteral("Standard"), true);
-    if (!entry.value) {
-        return entry;
-    }
-    if (*entry.value < 0.0) {
-        return { std::nullopt, QStringLiteral("The local standard cannot have a negative value") };
-    }
-    if (*entry.value > kLargestLocalStandard) {
-        return { std::nullopt, QStringLiteral("This value may be too large for a local standard") };
-    }
-    return entry;
+    return CheckFieldEntry(text, ScenarioNumber::LocalStandard);
 }
 
 GetInput::GetInput(ProgramContext& context, InputWindowHost host, QWidget* parent)

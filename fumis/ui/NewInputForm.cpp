@@ -61,26 +61,18 @@ struct LoadingRowLayout {
     const char* box;
     const char* list;
     int row;
-    const char* notANumber;
-    const char* negative;
+    ScenarioNumber field; // its checks and messages
     int tableColumn;
 };
 // Fine, small, large, very large, extra large, stump, duff.
 const LoadingRowLayout kLoadingRows[7] = {
-    { "FineLoading", "FLoadUnits", 5, "Fine Fuel Loading is not a number",
-        "The Fine Fuel Loading cannot have a negative value", 1 },
-    { "SmallLoading", "SLoadUnits", 6, "Small Fuel Loading is not a number",
-        "The SmallLoading cannot have a negative value", 2 },
-    { "LargeLoading", "LLoadUnits", 7, "Large Fuel Loading is not a number",
-        "The Large Fuel Loading cannot have a negative value", 3 },
-    { "LiveLoading", "LvLoadUnits", 8, "Live Fuel Loading is not a number",
-        "The Live Fuel Loading cannot have a negative value", 4 },
-    { "XLargeLoading", "XLoadUnits", 9, "Extra Large Fuel Loading is not a number",
-        "The Extra Large Loading cannot have a negative value", 6 },
-    { "StumpLoading", "StLoadUnits", 10, "Stump Fuel Loading is not a number",
-        "The Stump Loading cannot have a negative value", 7 },
-    { "DuffDepth", "DDepthUnits", 11, "Duff Depth is not a number",
-        "The Duff Depth cannot have a negative value", 5 },
+    { "FineLoading", "FLoadUnits", 5, ScenarioNumber::FineLoading, 1 },
+    { "SmallLoading", "SLoadUnits", 6, ScenarioNumber::SmallLoading, 2 },
+    { "LargeLoading", "LLoadUnits", 7, ScenarioNumber::LargeLoading, 3 },
+    { "LiveLoading", "LvLoadUnits", 8, ScenarioNumber::VeryLargeLoading, 4 },
+    { "XLargeLoading", "XLoadUnits", 9, ScenarioNumber::ExtraLargeLoading, 6 },
+    { "StumpLoading", "StLoadUnits", 10, ScenarioNumber::StumpLoading, 7 },
+    { "DuffDepth", "DDepthUnits", 11, ScenarioNumber::DuffDepth, 5 },
 };
 
 const char* const kFuelModels[20] = { "A Western annual grasslands", "B Dense tall brush",
@@ -232,21 +224,20 @@ void NewInputForm::CreateControls()
     date_->FillLists();
 
     auto unitList = [this](QComboBox* units, QLineEdit* quantity, std::string& remembered,
-                        UnitList::Converter convert, const QString& field) {
+                        UnitList::Converter convert, std::function<ScenarioNumber()> field) {
         return std::make_unique<UnitList>(context_, help::kNewWindow,
             UnitList::Setup { units, quantity, &remembered, std::move(convert), units->objectName(),
-                NotANumberMessage(field), NegativeValueMessage(field) });
+                std::move(field) });
     };
     durationList_ = unitList(durationUnits_, duration_, record_.PrevDurationUnits, ConvertDuration,
-        QStringLiteral("Burn Duration"));
+        FieldOf(ScenarioNumber::Duration));
     // The area list converts by the burn type selected beside it.
     areaList_ = unitList(
         areaUnits_, area_, record_.PrevAreaUnits,
         [this](double value, std::string_view from, std::string_view to) {
-            return ConvertAreaOrVolume(
-                value, from, to, burnType_->currentText() == QStringLiteral("PILED"));
+            return ConvertAreaOrVolume(value, from, to, IsPiled(*burnType_));
         },
-        QStringLiteral("Burn Area"));
+        [this] { return AreaFieldOf(*burnType_); });
     areaList_->afterConversion = [this] { StoreAreaOrVolume(); };
     connect(burnType_, &QComboBox::currentIndexChanged, this, [this](int) { BurnTypeSelected(); });
 }
@@ -280,8 +271,7 @@ void NewInputForm::CreateLoadingRows()
         row.units = std::make_unique<UnitList>(context_, help::kNewWindow,
             UnitList::Setup { row.list, row.box, std::get<2>(fields[i]),
                 duff ? UnitList::Converter(ConvertDuff) : UnitList::Converter(ConvertLoading),
-                row.list->objectName(), QString::fromLatin1(layout.notANumber),
-                QString::fromLatin1(layout.negative) });
+                row.list->objectName(), FieldOf(layout.field) });
     }
 }
 
@@ -310,8 +300,8 @@ void NewInputForm::WatchControls()
         leaveCheck_->Watch(*loadings_[i].box, [this, i] {
             const LoadingRow& row = loadings_[i];
             const LoadingRowLayout& layout = kLoadingRows[i];
-            if (!CheckNumberBox(context_, help::kNewWindow, *row.box,
-                    QString::fromLatin1(layout.notANumber), QString::fromLatin1(layout.negative))) {
+            if (!CheckNumberBox(
+                    context_, help::kNewWindow, *row.box, layout.field, row.list->currentText())) {
                 return false;
             }
             StoreLoadingRow(row);
@@ -320,15 +310,16 @@ void NewInputForm::WatchControls()
         SelectAllOnFocus(*loadings_[i].box);
     }
     leaveCheck_->Watch(*duration_, [this] {
-        if (!CheckNumberBox(
-                context_, help::kNewWindow, *duration_, QStringLiteral("Burn Duration"))) {
+        if (!CheckNumberBox(context_, help::kNewWindow, *duration_, ScenarioNumber::Duration,
+                durationUnits_->currentText())) {
             return false;
         }
         StoreDuration();
         return true;
     });
     leaveCheck_->Watch(*area_, [this] {
-        if (!CheckNumberBox(context_, help::kNewWindow, *area_, QStringLiteral("Burn Area"))) {
+        if (!CheckNumberBox(context_, help::kNewWindow, *area_, AreaFieldOf(*burnType_),
+                areaUnits_->currentText())) {
             return false;
         }
         StoreAreaOrVolume();
@@ -548,7 +539,7 @@ void NewInputForm::StoreIntoRecord(bool unloading)
     }
     StoreDuration();
     StoreAreaOrVolume();
-    if (unloading || burnType_->currentText() == QStringLiteral("PILED")) {
+    if (unloading || IsPiled(*burnType_)) {
         StorePileCount();
     }
 }
