@@ -155,7 +155,7 @@ void ReadVisibility(const ScenarioRecord& record, Reader& reader, ChartSet& char
     Parsed<VisibilityProfile> visibility = ParseVisibilityTable(*csv);
     if (!visibility.value) {
         reader.Note(twin, visibility.problem);
-    } else if (!visibility.value->receptors.empty()) {
+    } else if (!visibility.value->receptors.empty() || !visibility.value->plumeAxis.empty()) {
         charts.visibility = std::move(visibility.value);
     }
 }
