@@ -352,7 +352,7 @@ protected:
     // The scenario as the windows left it, written where the batch program can read it.
     QString SaveScenario()
     {
-        const QString path = folder_.filePath(QStringLiteral("walked.fu4"));
+        QString path = folder_.filePath(QStringLiteral("walked.fu4"));
         EXPECT_FALSE(core_.writeScenarioFile(record_, path.toStdString()).has_value());
         return path;
     }
