@@ -41,21 +41,6 @@ protected:
         EXPECT_EQ(testsupport::StageProgramFolder(FUMIS_PROGRAM_DIR, Folder()), "");
     }
 
-    // The main window with the input windows that start runs, as the program has them.
-    void LoadProgram()
-    {
-        LoadMainWindow();
-        window->RegisterInputWindow(InputWindow::CalculationType, [this](ProgramContext& shared) {
-            return new GetInput(shared, InputWindowHostOf(*window));
-        });
-        window->RegisterInputWindow(InputWindow::Met, [this](ProgramContext& shared) {
-            return new MetInputForm(shared, InputWindowHostOf(*window));
-        });
-        window->RegisterInputWindow(InputWindow::Receptor, [this](ProgramContext& shared) {
-            return new RecInputForm(shared, InputWindowHostOf(*window));
-        });
-    }
-
     // The receptor window: the last input window of every calculation type, whose Run starts
     // the run.
     RecInputForm* RunForm() const
