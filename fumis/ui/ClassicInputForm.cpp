@@ -95,14 +95,10 @@ void ClassicInputForm::CreateControls()
         return created;
     };
 
-    title_ = label(QStringLiteral("Title"), QStringLiteral("Classic FUMIS Input"));
-    QFont titleFont = title_->font();
+    QFont titleFont = font();
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
-    title_->setFont(titleFont);
-    title_->setFrameShape(QFrame::Box);
-    title_->setAlignment(Qt::AlignCenter);
-    PlaceInTwips(*title_, 1800, 120, 3800, 480);
+    title_ = AddTitle(QStringLiteral("Classic FUMIS Input"), titleFont, 1800, 120, 3800, 480);
 
     for (int i = 0; i < 9; ++i) {
         nameLabels_[i]
@@ -198,7 +194,6 @@ void ClassicInputForm::CreateControls()
 void ClassicInputForm::AttachContextHelp()
 {
     ContextHelp& help = *help_;
-    help.Attach(*title_, help::kClassicWindow);
     for (int i = 0; i < 9; ++i) {
         help.Attach(*nameLabels_[i], kLabelHelp[i]);
     }

@@ -58,11 +58,7 @@ GetInput::GetInput(ProgramContext& context, InputWindowHost host, QWidget* paren
     ContextHelp* help = help_;
 
     const QFont labelFont = ArialFont(9.6, false);
-    QLabel* title = MakeLabel(*this, QStringLiteral("Title"), QStringLiteral("General Input Info"),
-        ArialFont(24, true), true);
-    title->setAlignment(Qt::AlignCenter);
-    PlaceInTwips(*title, 105, 195, 4935, 570);
-    help->Attach(*title, help::kCalculationTypeWindow);
+    AddTitle(QStringLiteral("General Input Info"), ArialFont(24, true), 105, 195, 4935, 570);
 
     QLabel* calcLabel = MakeLabel(
         *this, QStringLiteral("CalcLabel"), QStringLiteral("Calculation Type"), labelFont, true);

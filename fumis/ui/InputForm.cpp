@@ -194,6 +194,16 @@ void InputForm::FitToControls()
     }
 }
 
+QLabel* InputForm::AddTitle(
+    const QString& text, const QFont& font, int left, int top, int width, int height)
+{
+    QLabel* title = MakeLabel(*this, QStringLiteral("Title"), text, font, true);
+    title->setAlignment(Qt::AlignCenter);
+    PlaceInTwips(*title, left, top, width, height);
+    help_->Attach(*title, layout_.helpContextId);
+    return title;
+}
+
 QPushButton* InputForm::AddButton(
     const char* caption, int left, int top, int width, int height, int helpContextId)
 {

@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -88,6 +89,11 @@ protected:
     // lies inside it with a margin. The windows call it once their controls are made; it runs
     // again whenever the window is shown.
     void FitToControls();
+
+    // The window's title: a framed, centred caption in the given type at its place in twips,
+    // opening the window's help topic.
+    QLabel* AddTitle(
+        const QString& text, const QFont& font, int left, int top, int width, int height);
 
     // The Next and Run buttons at their places in twips; Next is the default button (Enter in
     // a box presses it). Run, with the one Run topic, is hidden until a run has been made.

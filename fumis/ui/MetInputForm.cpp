@@ -81,11 +81,7 @@ MetInputForm::MetInputForm(ProgramContext& context, InputWindowHost host, QWidge
 
     QFont titleFont = bold;
     titleFont.setPointSizeF(18);
-    QLabel* title = MakeLabel(
-        *this, QStringLiteral("Title"), QStringLiteral("FUMIS Met Input"), titleFont, true);
-    title->setAlignment(Qt::AlignCenter);
-    PlaceInTwips(*title, 1380, 120, 4695, 600);
-    help->Attach(*title, help::kWeatherWindow);
+    AddTitle(QStringLiteral("FUMIS Met Input"), titleFont, 1380, 120, 4695, 600);
 
     const std::array<std::pair<const char*, int>, 3> headings = { { { "Minimum", kMinimumColumn },
         { "Maximum", kMaximumColumn }, { "Clockwise", kUnitColumn } } };

@@ -141,14 +141,9 @@ void NewInputForm::CreateControls()
         return created;
     };
 
-    title_ = new QLabel(QStringLiteral("New FUMIS Input"), this);
-    title_->setObjectName(QStringLiteral("Title"));
-    QFont titleFont = title_->font();
+    QFont titleFont = font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
-    title_->setFont(titleFont);
-    title_->setFrameShape(QFrame::Box);
-    title_->setAlignment(Qt::AlignCenter);
-    PlaceInTwips(*title_, 1500, 60, 3800, 400);
+    title_ = AddTitle(QStringLiteral("New FUMIS Input"), titleFont, 1500, 60, 3800, 400);
 
     for (std::size_t i = 0; i < nameLabels_.size(); ++i) {
         auto* label = new QLabel(QString::fromLatin1(kLabels[i].caption), this);
@@ -279,7 +274,6 @@ void NewInputForm::CreateLoadingRows()
 void NewInputForm::AttachContextHelp()
 {
     ContextHelp& help = *help_;
-    help.Attach(*title_, help::kNewWindow);
     for (std::size_t i = 0; i < nameLabels_.size(); ++i) {
         help.Attach(*nameLabels_[i], kLabels[i].help);
     }

@@ -65,11 +65,7 @@ RecInputForm::RecInputForm(ProgramContext& context, InputWindowHost host, QWidge
 
     QFont titleFont = bold;
     titleFont.setPointSizeF(18);
-    QLabel* title = MakeLabel(
-        *this, QStringLiteral("Title"), QStringLiteral("FUMIS Receptor Input"), titleFont, true);
-    title->setAlignment(Qt::AlignCenter);
-    PlaceInTwips(*title, 960, 120, 5016, 600);
-    help->Attach(*title, help::kReceptorWindow);
+    AddTitle(QStringLiteral("FUMIS Receptor Input"), titleFont, 960, 120, 5016, 600);
 
     // NameLabel(i): caption, place, help topic.
     struct Label {

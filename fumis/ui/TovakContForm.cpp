@@ -102,15 +102,9 @@ void TovakContForm::BuildLayout()
 {
     ContextHelp* help = help_;
 
-    QLabel* title
-        = AddLabel(*this, QStringLiteral("Title"), QStringLiteral("Tovak  Input Continued"));
     QFont titleFont = font();
     titleFont.setPointSizeF(13.8);
-    title->setFont(titleFont);
-    title->setFrameShape(QFrame::Box);
-    title->setAlignment(Qt::AlignCenter);
-    PlaceInTwips(*title, 468, 240, 6000, 420);
-    help->Attach(*title, help::kIgnitionWindow);
+    AddTitle(QStringLiteral("Tovak  Input Continued"), titleFont, 468, 240, 6000, 420);
 
     struct Caption {
         int index;

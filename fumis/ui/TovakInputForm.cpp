@@ -103,15 +103,10 @@ void TovakInputForm::BuildLayout()
 {
     ContextHelp* help = help_;
 
-    QLabel* title = AddLabel(*this, QStringLiteral("Title"), QStringLiteral("Tovak  Input"));
     QFont titleFont = font();
     titleFont.setPointSizeF(12);
     titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setFrameShape(QFrame::Box);
-    title->setAlignment(Qt::AlignCenter);
-    PlaceInTwips(*title, 1680, 60, 3000, 360);
-    help->Attach(*title, help::kTovakSiteWindow);
+    AddTitle(QStringLiteral("Tovak  Input"), titleFont, 1680, 60, 3000, 360);
 
     struct Row {
         int row;
