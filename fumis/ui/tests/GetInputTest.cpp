@@ -173,7 +173,7 @@ TEST_F(GetInputTest, NextOpensTheBurnWindowOfTheTypeAndUnloadsTheOthers)
               { InputWindow::TovakSite, &ScenarioRecord::TovakInputFormLoaded },
               { InputWindow::TovakIgnition, &ScenarioRecord::TovakContFormLoaded } };
     for (const auto& [kind, flag] : burnWindows) {
-        window->RegisterInputWindow(kind, [this, flag](ProgramContext&) {
+        window->RegisterInputWindow(kind, [this, flag = flag](ProgramContext&) {
             return new SampleInputForm(context, flag, refreshes);
         });
     }
