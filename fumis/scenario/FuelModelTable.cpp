@@ -77,7 +77,7 @@ FuelModelTableLoad LoadFuelModelTable(
         = FindFileIgnoringCase(programFolder, workfiles::kFuelModelKey);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        record.HelpContextId = kHelpMissingFile;
+        record.HelpContextId = help::kMissingFile;
         return { FuelModelTableStatus::Missing,
             "The file " + expected.string() + " is missing, please reinstall." };
     }
@@ -88,7 +88,7 @@ FuelModelTableLoad LoadFuelModelTable(
     // Lines after the table are not read.
     OneBasedArray<OneBasedArray<double, kFuelClassCount>, kFuelModelCount> table;
     if (!file.status || lines.size() < kTableLines || !ReadModels(lines, table)) {
-        record.HelpContextId = kHelpMissingFile;
+        record.HelpContextId = help::kMissingFile;
         return { FuelModelTableStatus::Damaged,
             "The file " + path.string() + " is damaged, please reinstall." };
     }

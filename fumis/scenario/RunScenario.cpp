@@ -22,10 +22,6 @@ namespace fumis {
 
 namespace {
 
-// Help topics of the windows whose input a run refuses.
-constexpr std::int32_t kHelpCalculationTypeForm = 40;
-constexpr std::int32_t kHelpNewInputForm = 101;
-
 enum class Method { Classic, New, Tovak };
 
 // A text an engine takes as a writable, zero-terminated buffer.
@@ -76,14 +72,14 @@ private:
         } else if (record_.CalcType == "Tovak") {
             method = Method::Tovak;
         } else {
-            return Fail("No input type", kHelpCalculationTypeForm);
+            return Fail("No input type", help::kCalculationTypeWindow);
         }
         // The production engine's summary has no pile-burn form (in whatever case the burn
         // type is written): refused before any file is written.
         if (method == Method::Tovak
             && ListedSpelling(lists::kBurnTypes, record_.BurnType) == "PILED") {
             return Fail(
-                "The Tovak production model handles broadcast burns only.", kHelpNewInputForm);
+                "The Tovak production model handles broadcast burns only.", help::kNewWindow);
         }
         // Every value is checked before any file is written, whether it was typed or read;
         // unit and list texts come out in their listed spelling.
@@ -134,11 +130,11 @@ private:
         if (method == Method::Tovak) {
             const BoundEntry<TovakrunEntry> tovakrun = BindTovakrun(programFolder_);
             if (!tovakrun) {
-                return Fail(tovakrun.message, kHelpMainWindow);
+                return Fail(tovakrun.message, help::kMainWindow);
             }
             const std::int32_t result = tovakrun.entry(folder.data(), TextLength(folder));
             if (const auto message = DescribeProductionEngineResult(result)) {
-                return Fail(*message, kHelpMainWindow);
+                return Fail(*message, help::kMainWindow);
             }
             if (!ReadEmissionReport(section)) {
                 return false;
@@ -151,14 +147,14 @@ private:
         } else {
             const BoundEntry<CalcerEntry> calcer = BindCalcer(programFolder_);
             if (!calcer) {
-                return Fail(calcer.message, kHelpMainWindow);
+                return Fail(calcer.message, help::kMainWindow);
             }
             std::vector<char> calcType = WritableText(record_.CalcType);
             const std::int32_t result = calcer.entry(
                 calcType.data(), folder.data(), TextLength(calcType), TextLength(folder));
             record_.CalcType = calcType.data();
             if (const auto message = DescribeEmissionEngineResult(result)) {
-                return Fail(*message, kHelpMainWindow);
+                return Fail(*message, help::kMainWindow);
             }
             if (!ReadEmissionReport(section)) {
                 return false;
@@ -173,7 +169,7 @@ private:
     {
         const EmissionReportOutcome read = AppendEmissionReport(record_, workFolder_, section);
         if (!read) {
-            return Fail(read.message, kHelpMainWindow);
+            return Fail(read.message, help::kMainWindow);
         }
         return true;
     }
@@ -188,7 +184,7 @@ private:
         }
         const BoundEntry<CalcEntry> calc = BindCalc(programFolder_);
         if (!calc) {
-            return Fail(calc.message, kHelpMainWindow);
+            return Fail(calc.message, help::kMainWindow);
         }
         const StandardsReading standards = ReadFixedStandards(workFolder_);
         for (const std::string& problem : standards.problems) {
@@ -198,7 +194,7 @@ private:
             record_, workFolder_, standards.standards, calc.entry, outcome_.reportText);
         for (const std::string& message : missing) {
             outcome_.missingSections.push_back(message);
-            windows_.ShowRunWarning(message, kHelpMainWindow);
+            windows_.ShowRunWarning(message, help::kMainWindow);
         }
         return true;
     }
@@ -212,7 +208,7 @@ private:
 
     bool Check(const FileStatus& status)
     {
-        return status ? true : Fail(status.message, kHelpMainWindow);
+        return status ? true : Fail(status.message, help::kMainWindow);
     }
 
     bool Fail(const std::string& message, std::int32_t helpContextId)
@@ -226,7 +222,7 @@ private:
     void Warn(const std::string& message)
     {
         outcome_.warnings.push_back(message);
-        windows_.ShowRunWarning(message, kHelpMainWindow);
+        windows_.ShowRunWarning(message, help::kMainWindow);
     }
 
     ScenarioRecord& record_;

@@ -11,18 +11,6 @@ namespace fumis {
 
 namespace {
 
-// Help topics of the input windows.
-constexpr std::int32_t kHelpCalculationType = 40;
-constexpr std::int32_t kHelpClassic = 100;
-constexpr std::int32_t kHelpNew = 101;
-constexpr std::int32_t kHelpNewDuration = 107;
-constexpr std::int32_t kHelpTovakSite = 250;
-constexpr std::int32_t kHelpIgnition = 270;
-constexpr std::int32_t kHelpAreaBurned = 275;
-constexpr std::int32_t kHelpAddPeriod = 276;
-constexpr std::int32_t kHelpMet = 300;
-constexpr std::int32_t kHelpReceptors = 400;
-
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 constexpr double kLargestRecordInteger = std::numeric_limits<std::int16_t>::max();
 
@@ -404,10 +392,10 @@ private:
         }
         if (r_.LocalStdPollutant < 1 || r_.LocalStdPollutant > 3) {
             return Fail("The local standard's pollutant must be TSP, PM-10 or PM-2.5",
-                kHelpCalculationType, window);
+                help::kCalculationTypeWindow, window);
         }
-        return Number(
-            ScenarioNumber::LocalStandard, r_.LocalStdValue, {}, kHelpCalculationType, window);
+        return Number(ScenarioNumber::LocalStandard, r_.LocalStdValue, {},
+            help::kCalculationTypeWindow, window);
     }
 
     bool NameAndDate(std::int32_t help, InputWindow window, std::string_view negativeYear)
@@ -458,7 +446,7 @@ private:
     bool ClassicBurn()
     {
         constexpr auto window = InputWindow::Classic;
-        constexpr std::int32_t help = kHelpClassic;
+        constexpr std::int32_t help = help::kClassicWindow;
         if (!NameAndDate(help, window, "The year cannot have a negative value")
             || !BurnTypeAndSize(help, window, true)
             || !Listed(r_.FuelType, lists::kFuelTypes, "Fuel Type", help, window)) {
@@ -475,14 +463,14 @@ private:
 
     bool Loading(ScenarioNumber field, double value, std::string& units, std::string_view label)
     {
-        return Listed(units, kLoadingUnits, label, kHelpNew, InputWindow::New)
-            && Number(field, value, units, kHelpNew, InputWindow::New);
+        return Listed(units, kLoadingUnits, label, help::kNewWindow, InputWindow::New)
+            && Number(field, value, units, help::kNewWindow, InputWindow::New);
     }
 
     bool NewBurn(bool production)
     {
         constexpr auto window = InputWindow::New;
-        constexpr std::int32_t help = kHelpNew;
+        constexpr std::int32_t help = help::kNewWindow;
         if (!NameAndDate(help, window, "The Year cannot have a negative value")
             || !BurnTypeAndSize(help, window, !production)) {
             return false;
@@ -521,7 +509,7 @@ private:
     bool TovakSite()
     {
         constexpr auto window = InputWindow::TovakSite;
-        constexpr std::int32_t help = kHelpTovakSite;
+        constexpr std::int32_t help = help::kTovakSiteWindow;
         using F = ScenarioNumber;
         const auto number
             = [&](F field, double value) { return Number(field, value, {}, help, window); };
@@ -548,7 +536,7 @@ private:
     {
         const std::optional<int> value = ClockValue(text, largest);
         if (!value) {
-            return Fail(std::string(message), kHelpIgnition, InputWindow::TovakIgnition);
+            return Fail(std::string(message), help::kIgnitionWindow, InputWindow::TovakIgnition);
         }
         text = (*value < 10 ? "0" : "") + std::to_string(*value);
         return true;
@@ -563,16 +551,17 @@ private:
             return false;
         }
         if (r_.IgnitionPeriodCount > kMaxIgnitionPeriods) {
-            return Fail("Error saving number of ignition periods", kHelpAddPeriod, window);
+            return Fail(
+                "Error saving number of ignition periods", help::kAddIgnitionPeriod, window);
         }
         for (int period = 1; period <= r_.IgnitionPeriodCount; ++period) {
             const auto entry = static_cast<std::size_t>(period);
             if (!Number(ScenarioNumber::IgnitionDuration, r_.IgnitionDuration[entry], {},
-                    kHelpIgnition, window)
-                || !Number(
-                    ScenarioNumber::IgnitionWait, r_.IgnitionWait[entry], {}, kHelpIgnition, window)
+                    help::kIgnitionWindow, window)
+                || !Number(ScenarioNumber::IgnitionWait, r_.IgnitionWait[entry], {},
+                    help::kIgnitionWindow, window)
                 || !Number(ScenarioNumber::IgnitionPercent, r_.IgnitionPercent[entry], {},
-                    kHelpAreaBurned, window)) {
+                    help::kPercentAreaBurned, window)) {
                 return false;
             }
         }
@@ -586,7 +575,7 @@ private:
     bool Weather()
     {
         constexpr auto window = InputWindow::Met;
-        constexpr std::int32_t help = kHelpMet;
+        constexpr std::int32_t help = help::kWeatherWindow;
         using F = ScenarioNumber;
         if (!Listed(r_.WindSpeedUnits, kWindSpeedUnits, "Wind Speed Units", help, window)
             || !Number(F::WindSpeedMinimum, r_.WindSpeed[1], r_.WindSpeedUnits, help, window)
@@ -635,7 +624,7 @@ private:
     bool Receptors()
     {
         constexpr auto window = InputWindow::Receptor;
-        constexpr std::int32_t help = kHelpReceptors;
+        constexpr std::int32_t help = help::kReceptorWindow;
         constexpr std::size_t kLongestReceptorName = 10;
         if (r_.ReceptorCount < 0 || r_.ReceptorCount > kMaxReceptors) {
             return Fail("Error saving number of recptors", help, window);
@@ -669,8 +658,8 @@ std::optional<ScenarioProblem> CheckIgnitionTotals(const ScenarioRecord& record)
     constexpr auto window = InputWindow::TovakIgnition;
     const int count = record.IgnitionPeriodCount;
     if (count <= 0) {
-        return ScenarioProblem { "You must add at least one ignition period", kHelpAddPeriod,
-            window };
+        return ScenarioProblem { "You must add at least one ignition period",
+            help::kAddIgnitionPeriod, window };
     }
     double percentTotal = 0.0;
     double ignitionAndWaitMinutes = 0.0;
@@ -683,7 +672,7 @@ std::optional<ScenarioProblem> CheckIgnitionTotals(const ScenarioRecord& record)
     // binary; a difference far below any typed digit still counts as 100.
     if (!(std::abs(percentTotal - 100.0) <= 1e-9)) {
         return ScenarioProblem { "The burn percent for all ignition periods must total 100%",
-            kHelpAreaBurned, window };
+            help::kPercentAreaBurned, window };
     }
     // A unit other than hours, minutes or seconds leaves no time for the ignition.
     const auto units = ListedSpelling(kDurationUnits, record.DurationUnits);
@@ -693,7 +682,7 @@ std::optional<ScenarioProblem> CheckIgnitionTotals(const ScenarioRecord& record)
         return ScenarioProblem { "The total ignition plus wait time for all ignition periods "
                                  "cannot be longer than the burn duration of "
                 + FormatGeneral(record.Duration) + " " + record.DurationUnits,
-            kHelpNewDuration, window };
+            help::kBurnDuration, window };
     }
     return std::nullopt;
 }

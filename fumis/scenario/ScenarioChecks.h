@@ -102,7 +102,7 @@ std::optional<int> ClockValue(std::string_view text, int largest);
 // those of the input window that holds it.
 struct ScenarioProblem {
     std::string message;
-    std::int32_t helpContextId = kHelpMainWindow;
+    std::int32_t helpContextId = help::kMainWindow;
     InputWindow window = InputWindow::CalculationType;
 };
 

@@ -133,7 +133,7 @@ void PrepareRecordAtStartup(ScenarioRecord& r)
         *flag = kFalse;
     }
     SetScenarioDefaults(r);
-    r.HelpContextId = kHelpMainWindow;
+    r.HelpContextId = help::kMainWindow;
 }
 
 } // namespace fumis

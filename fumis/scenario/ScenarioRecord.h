@@ -5,6 +5,7 @@
 // run and the current file names. One instance is created by the program (or the batch tool)
 // and passed by reference to whoever needs it; nothing else holds scenario data.
 
+#include "scenario/HelpTopics.h"
 #include "scenario/OneBasedArray.h"
 #include "scenario/PollutantCodes.h"
 
@@ -31,10 +32,6 @@ inline constexpr int kMaxIgnitionPeriods = 10;
 inline constexpr int kMaxReceptors = 10;
 inline constexpr int kFuelModelCount = 20;
 inline constexpr int kFuelClassCount = 7;
-
-// Help topic numbers the record's HelpContextId takes outside the input windows.
-inline constexpr std::int32_t kHelpMainWindow = 10;
-inline constexpr std::int32_t kHelpMissingFile = 999;
 
 struct ScenarioRecord {
     // 1. Calculation settings.

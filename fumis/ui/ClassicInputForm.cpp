@@ -48,7 +48,7 @@ const int kLabelHelp[9] = { 102, 103, 104, 105, 106, 107, 108, 109, 110 };
 
 ClassicInputForm::ClassicInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
     : InputForm(context, std::move(host),
-        { "ClassicInputForm", "Classic FUMIS Input", kWidth, kHeight, kHelpClassicInputForm,
+        { "ClassicInputForm", "Classic FUMIS Input", kWidth, kHeight, help::kClassicWindow,
             &ScenarioRecord::ClassicFormLoaded },
         parent)
 {
@@ -160,12 +160,12 @@ void ClassicInputForm::CreateControls()
     nameLabels_[8]->setVisible(false);
     numPiles_->setVisible(false);
 
-    AddNextButton(3600, 4260, 1500, 420, 111);
-    AddRunButton(kUnitLeft, 4260, 1500, 420, 90);
+    AddNextButton(3600, 4260, 1500, 420, help::kClassicNext);
+    AddRunButton(kUnitLeft, 4260, 1500, 420);
     connect(next_, &QPushButton::clicked, this, &ClassicInputForm::NextClicked);
     connect(run_, &QPushButton::clicked, this, &ClassicInputForm::RunClicked);
 
-    date_ = std::make_unique<BurnDateEntry>(context_, *this, kHelpClassicInputForm,
+    date_ = std::make_unique<BurnDateEntry>(context_, *this, help::kClassicWindow,
         BurnDateEntry::Controls { mon_, day_, year_ },
         QStringLiteral("The year cannot have a negative value"));
     date_->FillLists();
@@ -174,7 +174,7 @@ void ClassicInputForm::CreateControls()
 
     auto unitList = [this](QComboBox* units, QLineEdit* quantity, std::string& remembered,
                         UnitList::Converter convert, const char* field) {
-        return std::make_unique<UnitList>(context_, kHelpClassicInputForm,
+        return std::make_unique<UnitList>(context_, help::kClassicWindow,
             UnitList::Setup { units, quantity, &remembered, std::move(convert), units->objectName(),
                 NotANumberMessage(QString::fromLatin1(field)),
                 NegativeValueMessage(QString::fromLatin1(field)) });
@@ -201,7 +201,7 @@ void ClassicInputForm::CreateControls()
 void ClassicInputForm::AttachContextHelp()
 {
     ContextHelp& help = *help_;
-    help.Attach(*title_, kHelpClassicInputForm);
+    help.Attach(*title_, help::kClassicWindow);
     for (int i = 0; i < 9; ++i) {
         help.Attach(*nameLabels_[i], kLabelHelp[i]);
     }
@@ -212,7 +212,7 @@ void ClassicInputForm::AttachContextHelp()
 void ClassicInputForm::WatchControls()
 {
     leaveCheck_->Watch(
-        *nameText_, [this] { return CheckBurnName(context_, kHelpClassicInputForm, *nameText_); });
+        *nameText_, [this] { return CheckBurnName(context_, help::kClassicWindow, *nameText_); });
     leaveCheck_->Watch(*mon_, [this] { return date_->CheckMonth(); });
     leaveCheck_->Watch(*day_, [this] { return date_->CheckDay(); });
     leaveCheck_->Watch(*year_, [this] { return date_->CheckYear(); });
@@ -220,8 +220,7 @@ void ClassicInputForm::WatchControls()
 
     auto watchNumber = [this](QLineEdit* box, const char* field, std::function<void()> store) {
         leaveCheck_->Watch(*box, [this, box, field, store = std::move(store)] {
-            if (!CheckNumberBox(
-                    context_, kHelpClassicInputForm, *box, QString::fromLatin1(field))) {
+            if (!CheckNumberBox(context_, help::kClassicWindow, *box, QString::fromLatin1(field))) {
                 return false;
             }
             store();
@@ -234,7 +233,7 @@ void ClassicInputForm::WatchControls()
     watchNumber(area_, "Burn Area", [this] { StoreAreaOrVolume(); });
     leaveCheck_->Watch(*numPiles_, [this] {
         const std::optional<std::int16_t> count
-            = CheckPileCount(context_, kHelpClassicInputForm, *numPiles_);
+            = CheckPileCount(context_, help::kClassicWindow, *numPiles_);
         if (count) {
             record_.NumPiles = *count;
         }
@@ -310,7 +309,7 @@ void ClassicInputForm::ApplyBurnTypeLayout(bool piled)
 
 void ClassicInputForm::BurnTypeSelected()
 {
-    SwitchBurnType(context_, kHelpClassicInputForm, burnType_->currentText(), *areaList_, *area_,
+    SwitchBurnType(context_, help::kClassicWindow, burnType_->currentText(), *areaList_, *area_,
         *numPiles_,
         { [this](bool piled) { ApplyBurnTypeLayout(piled); },
             [this](bool piled) {

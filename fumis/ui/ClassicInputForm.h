@@ -20,8 +20,6 @@ namespace fumis::ui {
 class BurnDateEntry;
 class UnitList;
 
-inline constexpr int kHelpClassicInputForm = 100;
-
 class ClassicInputForm final : public InputForm {
     Q_OBJECT
 public:

@@ -89,8 +89,8 @@ FUMIS4::FUMIS4(ProgramContext& context, ProgramCore& core)
     setCentralWidget(mdi_);
     setGeometry(TwipsToPixels(*this, 60), TwipsToPixels(*this, 504), TwipsToPixels(*this, 7404),
         TwipsToPixels(*this, 5160));
-    contextHelp_->Attach(*mdi_->viewport(), kHelpMainWindow);
-    contextHelp_->Attach(*this, kHelpMainWindow);
+    contextHelp_->Attach(*mdi_->viewport(), help::kMainWindow);
+    contextHelp_->Attach(*this, help::kMainWindow);
     CreateMenus();
     context_.mainWindow = this;
 }
@@ -177,7 +177,7 @@ void FUMIS4::CreateMenus()
     focusHelp->setShortcutContext(Qt::ApplicationShortcut);
     connect(focusHelp, &QAction::triggered, this, [this] {
         context_.help.ShowTopic(
-            ContextHelp::ContextNumberFor(QApplication::focusWidget(), kHelpMainWindow));
+            ContextHelp::ContextNumberFor(QApplication::focusWidget(), help::kMainWindow));
     });
     addAction(focusHelp);
 }
@@ -227,7 +227,7 @@ bool FUMIS4::Load()
     if (core_.loadFuelModelTable) {
         const FuelModelTableLoad load = core_.loadFuelModelTable(record_, context_.places.data);
         if (load.status != FuelModelTableStatus::Loaded) {
-            record_.HelpContextId = kHelpMissingFile;
+            record_.HelpContextId = help::kMissingFile;
             ShowMessage(FromStd(load.message));
             CloseAllWindows();
             return false;

@@ -22,12 +22,6 @@ namespace fumis::ui {
 
 namespace {
 
-constexpr int kHelpWindow = 40;
-constexpr int kHelpCalculationType = 60;
-constexpr int kHelpStandards = 70;
-constexpr int kHelpNext = 80;
-constexpr int kHelpRun = 90;
-
 constexpr double kLargestLocalStandard = 1000.0;
 
 // The calculation type each option button stands for, in order.
@@ -67,7 +61,7 @@ NumberEntry CheckLocalStandardValue(const QString& text)
 
 GetInput::GetInput(ProgramContext& context, InputWindowHost host, QWidget* parent)
     : InputForm(context, std::move(host),
-        { "GetInput", "General Input Info", 5184, 4476, kHelpWindow,
+        { "GetInput", "General Input Info", 5184, 4476, help::kCalculationTypeWindow,
             &ScenarioRecord::GetInputLoaded },
         parent)
     , calcRadios_(new QButtonGroup(this))
@@ -81,12 +75,12 @@ GetInput::GetInput(ProgramContext& context, InputWindowHost host, QWidget* paren
         ArialFont(24, true), true);
     title->setAlignment(Qt::AlignCenter);
     PlaceInTwips(*title, 105, 195, 4935, 570);
-    help->Attach(*title, kHelpWindow);
+    help->Attach(*title, help::kCalculationTypeWindow);
 
     QLabel* calcLabel = MakeLabel(
         *this, QStringLiteral("CalcLabel"), QStringLiteral("Calculation Type"), labelFont, true);
     PlaceInTwips(*calcLabel, 255, 950, 1935, 330);
-    help->Attach(*calcLabel, kHelpCalculationType);
+    help->Attach(*calcLabel, help::kCalculationType);
     auto* frame2 = new QWidget(this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     PlaceInTwips(*frame2, 240, 1440, 2175, 1212);
@@ -96,11 +90,11 @@ GetInput::GetInput(ProgramContext& context, InputWindowHost host, QWidget* paren
         PlaceInTwips(*radio, 240, 53 + 360 * i, 300, 255);
         calcRadios_->addButton(radio, i);
         calcRadio_.at(static_cast<std::size_t>(i)) = radio;
-        help->Attach(*radio, kHelpCalculationType);
+        help->Attach(*radio, help::kCalculationType);
         QLabel* label = MakeLabel(*frame2, QStringLiteral("Label2_%1").arg(i),
             QString::fromLatin1(kCalcLabels.at(static_cast<std::size_t>(i))), labelFont, true);
         PlaceInTwips(*label, 600, 360 * i, 1455, 330);
-        help->Attach(*label, kHelpCalculationType);
+        help->Attach(*label, help::kCalculationType);
         connect(radio, &QRadioButton::clicked, this,
             [this, i] { record_.CalcType = kCalcTypes.at(static_cast<std::size_t>(i)); });
     }
@@ -108,7 +102,7 @@ GetInput::GetInput(ProgramContext& context, InputWindowHost host, QWidget* paren
     QLabel* stdLabel = MakeLabel(
         *this, QStringLiteral("StdLabel"), QStringLiteral("Standard Compared to"), labelFont, true);
     PlaceInTwips(*stdLabel, 2520, 950, 1965, 330);
-    help->Attach(*stdLabel, kHelpStandards);
+    help->Attach(*stdLabel, help::kStandards);
     auto* frame3 = new QWidget(this);
     frame3->setObjectName(QStringLiteral("Frame3"));
     PlaceInTwips(*frame3, 2535, 1260, 1965, 2355);
@@ -117,11 +111,11 @@ GetInput::GetInput(ProgramContext& context, InputWindowHost host, QWidget* paren
         box->setObjectName(QStringLiteral("Check1_%1").arg(i));
         PlaceInTwips(*box, 150, 150 + 300 * i, 300, 255);
         check_.at(static_cast<std::size_t>(i)) = box;
-        help->Attach(*box, kHelpStandards);
+        help->Attach(*box, help::kStandards);
         QLabel* label = MakeLabel(*frame3, QStringLiteral("Label3_%1").arg(i),
             QString::fromLatin1(kStandardLabels.at(static_cast<std::size_t>(i))), labelFont, true);
         PlaceInTwips(*label, 600, 120 + 300 * i, 1095, 300);
-        help->Attach(*label, kHelpStandards);
+        help->Attach(*label, help::kStandards);
         connect(box, &QCheckBox::clicked, this, [this, i] { StandardClicked(i); });
     }
     locStd_ = new QComboBox(frame3);
@@ -135,13 +129,13 @@ GetInput::GetInput(ProgramContext& context, InputWindowHost host, QWidget* paren
     stdVal_->setObjectName(QStringLiteral("StdVal"));
     stdVal_->setFont(labelFont);
     PlaceInTwips(*stdVal_, 600, 1890, 1230, 360);
-    help->Attach(*stdVal_, kHelpStandards);
+    help->Attach(*stdVal_, help::kStandards);
     leaveCheck_->Watch(*stdVal_, [this] { return ValidateStandardValue(); });
 
-    connect(AddNextButton(1440, 3720, 1200, 390, kHelpNext), &QPushButton::clicked, this,
-        &GetInput::NextClicked);
-    connect(AddRunButton(3000, 3720, 1200, 390, kHelpRun), &QPushButton::clicked, this,
-        &GetInput::RunClicked);
+    connect(AddNextButton(1440, 3720, 1200, 390, help::kCalculationTypeNext), &QPushButton::clicked,
+        this, &GetInput::NextClicked);
+    connect(
+        AddRunButton(3000, 3720, 1200, 390), &QPushButton::clicked, this, &GetInput::RunClicked);
     FitToControls();
 
     if (Fill()) {
@@ -168,7 +162,7 @@ bool GetInput::Fill()
         }
     }
     if (type < 0) {
-        ShowMessage(kHelpCalculationType, QStringLiteral("Error loading GetInput"));
+        ShowMessage(help::kCalculationType, QStringLiteral("Error loading GetInput"));
         record_.LoadFailed = kTrue;
         return false;
     }
@@ -247,7 +241,7 @@ bool GetInput::ValidateStandardValue()
     }
     const NumberEntry entry = CheckLocalStandardValue(stdVal_->text());
     if (!entry.value) {
-        ShowMessage(kHelpWindow, entry.message);
+        ShowMessage(help::kCalculationTypeWindow, entry.message);
         return false;
     }
     record_.LocalStdValue = static_cast<float>(*entry.value);
@@ -282,7 +276,7 @@ void GetInput::NextClicked()
     if (!leaveCheck_->CheckAll()) {
         return;
     }
-    record_.HelpContextId = kHelpCalculationType;
+    record_.HelpContextId = help::kCalculationType;
     Store(QStringLiteral("Error in GetInput_Next"));
     HideWindow(*this);
     const std::string& type = record_.CalcType;

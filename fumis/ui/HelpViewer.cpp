@@ -90,7 +90,7 @@ bool HelpViewer::Open(const QString& fileName, const QString& anchor)
     const auto path = helpFolder_ / fileName.toStdString();
     if (!std::filesystem::exists(path)) {
         if (context_ != nullptr) {
-            context_->record.HelpContextId = kHelpMissingFile;
+            context_->record.HelpContextId = help::kMissingFile;
             ShowErrorBox(*context_,
                 QStringLiteral("The file %1 is missing, please reinstall.")
                     .arg(QString::fromStdString(path.string())));

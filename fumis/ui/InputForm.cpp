@@ -212,9 +212,9 @@ QPushButton* InputForm::AddNextButton(int left, int top, int width, int height, 
     return next_;
 }
 
-QPushButton* InputForm::AddRunButton(int left, int top, int width, int height, int helpContextId)
+QPushButton* InputForm::AddRunButton(int left, int top, int width, int height)
 {
-    run_ = AddButton("Run", left, top, width, height, helpContextId);
+    run_ = AddButton("Run", left, top, width, height, help::kRun);
     run_->setVisible(false); // until a run has been made
     return run_;
 }

@@ -88,9 +88,9 @@ protected:
     void FitToControls();
 
     // The Next and Run buttons at their places in twips; Next is the default button (Enter in
-    // a box presses it). Run is hidden until a run has been made.
+    // a box presses it). Run, with the one Run topic, is hidden until a run has been made.
     QPushButton* AddNextButton(int left, int top, int width, int height, int helpContextId);
-    QPushButton* AddRunButton(int left, int top, int width, int height, int helpContextId);
+    QPushButton* AddRunButton(int left, int top, int width, int height);
 
     // A message about this window: its help topic (or the given one), then the error box.
     void ShowMessage(const QString& message);

@@ -164,9 +164,11 @@ bool LeaveCheck::eventFilter(QObject* watched, QEvent* event)
             || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) {
             break;
         }
-        // The edit line of a list hands the focus to its list: not a leave.
+        // The edit line of a list hands the focus to its list: not a leave. Nor is a focus
+        // that goes nowhere: the program is hiding or closing the window (File/New, Close,
+        // Quit), which a window manager reports as a plain focus change.
         QWidget* now = QApplication::focusWidget();
-        if (now != nullptr && (now == control || control->isAncestorOf(now))) {
+        if (now == nullptr || now == control || control->isAncestorOf(now)) {
             break;
         }
         Run(*control, controls_.at(control), false);

@@ -19,10 +19,6 @@ namespace fumis::ui {
 
 namespace {
 
-constexpr int kHelpWindow = 300;
-constexpr int kHelpRun = 90;
-constexpr int kHelpNext = 311;
-
 const char* const kPGStability = "PG Stability";
 const char* const kDispersionDay = "Dispersion Day";
 
@@ -88,7 +84,7 @@ void SelectPosition(QComboBox& list, int position)
 
 MetInputForm::MetInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
     : InputForm(context, std::move(host),
-        { "MetInputForm", "FUMIS Met Input", 6996, 4884, kHelpWindow,
+        { "MetInputForm", "FUMIS Met Input", 6996, 4884, help::kWeatherWindow,
             &ScenarioRecord::MetFormLoaded },
         parent)
     , wsUnits_(new QComboBox(this))
@@ -107,7 +103,7 @@ MetInputForm::MetInputForm(ProgramContext& context, InputWindowHost host, QWidge
         *this, QStringLiteral("Title"), QStringLiteral("FUMIS Met Input"), titleFont, true);
     title->setAlignment(Qt::AlignCenter);
     PlaceInTwips(*title, 1380, 120, 4695, 600);
-    help->Attach(*title, kHelpWindow);
+    help->Attach(*title, help::kWeatherWindow);
 
     const std::array<std::pair<const char*, int>, 3> headings = { { { "Minimum", kMinimumColumn },
         { "Maximum", kMaximumColumn }, { "Clockwise", kUnitColumn } } };
@@ -193,8 +189,8 @@ MetInputForm::MetInputForm(ProgramContext& context, InputWindowHost host, QWidge
         { QStringLiteral("Only Valid Combinations"), QStringLiteral("Use All Prescribed Met") });
     PlaceInTwips(*metlim_, kMinimumColumn, RowTop(6), 3075, kRowHeight);
 
-    AddNextButton(kMinimumColumn, 4080, 1200, 390, kHelpNext);
-    AddRunButton(kMaximumColumn, 4080, 1200, 390, kHelpRun);
+    AddNextButton(kMinimumColumn, 4080, 1200, 390, help::kWeatherNext);
+    AddRunButton(kMaximumColumn, 4080, 1200, 390);
     FitToControls();
 
     connect(stability_[0], &QComboBox::currentIndexChanged, this,

@@ -102,7 +102,7 @@ constexpr std::string_view kDefaultLoadingMask = "#######0.000";
 
 NewInputForm::NewInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
     : InputForm(context, std::move(host),
-        { "NewInputForm", "New FUMIS Input", kWidth, kHeight, kHelpNewInputForm,
+        { "NewInputForm", "New FUMIS Input", kWidth, kHeight, help::kNewWindow,
             &ScenarioRecord::NewFormLoaded },
         parent)
 {
@@ -221,19 +221,19 @@ void NewInputForm::CreateControls()
     nameLabels_[kPileCountLabel]->setVisible(false);
     numPiles_->setVisible(false);
 
-    AddNextButton(3300, 4620, 1400, 380, 241);
-    AddRunButton(5000, 4620, 1400, 380, 90);
+    AddNextButton(3300, 4620, 1400, 380, help::kNewNext);
+    AddRunButton(5000, 4620, 1400, 380);
     connect(next_, &QPushButton::clicked, this, &NewInputForm::NextClicked);
     connect(run_, &QPushButton::clicked, this, &NewInputForm::RunClicked);
 
-    date_ = std::make_unique<BurnDateEntry>(context_, *this, kHelpNewInputForm,
+    date_ = std::make_unique<BurnDateEntry>(context_, *this, help::kNewWindow,
         BurnDateEntry::Controls { mon_, day_, year_ },
         QStringLiteral("The Year cannot have a negative value"));
     date_->FillLists();
 
     auto unitList = [this](QComboBox* units, QLineEdit* quantity, std::string& remembered,
                         UnitList::Converter convert, const QString& field) {
-        return std::make_unique<UnitList>(context_, kHelpNewInputForm,
+        return std::make_unique<UnitList>(context_, help::kNewWindow,
             UnitList::Setup { units, quantity, &remembered, std::move(convert), units->objectName(),
                 NotANumberMessage(field), NegativeValueMessage(field) });
     };
@@ -277,7 +277,7 @@ void NewInputForm::CreateLoadingRows()
         row.value = std::get<0>(fields[i]);
         row.unit = std::get<1>(fields[i]);
         row.tableColumn = layout.tableColumn;
-        row.units = std::make_unique<UnitList>(context_, kHelpNewInputForm,
+        row.units = std::make_unique<UnitList>(context_, help::kNewWindow,
             UnitList::Setup { row.list, row.box, std::get<2>(fields[i]),
                 duff ? UnitList::Converter(ConvertDuff) : UnitList::Converter(ConvertLoading),
                 row.list->objectName(), QString::fromLatin1(layout.notANumber),
@@ -288,7 +288,7 @@ void NewInputForm::CreateLoadingRows()
 void NewInputForm::AttachContextHelp()
 {
     ContextHelp& help = *help_;
-    help.Attach(*title_, kHelpNewInputForm);
+    help.Attach(*title_, help::kNewWindow);
     for (std::size_t i = 0; i < nameLabels_.size(); ++i) {
         help.Attach(*nameLabels_[i], kLabels[i].help);
     }
@@ -300,7 +300,7 @@ void NewInputForm::AttachContextHelp()
 void NewInputForm::WatchControls()
 {
     leaveCheck_->Watch(
-        *nameText_, [this] { return CheckBurnName(context_, kHelpNewInputForm, *nameText_); });
+        *nameText_, [this] { return CheckBurnName(context_, help::kNewWindow, *nameText_); });
     leaveCheck_->Watch(*mon_, [this] { return date_->CheckMonth(); });
     leaveCheck_->Watch(*day_, [this] { return date_->CheckDay(); });
     leaveCheck_->Watch(*year_, [this] { return date_->CheckYear(); });
@@ -310,7 +310,7 @@ void NewInputForm::WatchControls()
         leaveCheck_->Watch(*loadings_[i].box, [this, i] {
             const LoadingRow& row = loadings_[i];
             const LoadingRowLayout& layout = kLoadingRows[i];
-            if (!CheckNumberBox(context_, kHelpNewInputForm, *row.box,
+            if (!CheckNumberBox(context_, help::kNewWindow, *row.box,
                     QString::fromLatin1(layout.notANumber), QString::fromLatin1(layout.negative))) {
                 return false;
             }
@@ -321,14 +321,14 @@ void NewInputForm::WatchControls()
     }
     leaveCheck_->Watch(*duration_, [this] {
         if (!CheckNumberBox(
-                context_, kHelpNewInputForm, *duration_, QStringLiteral("Burn Duration"))) {
+                context_, help::kNewWindow, *duration_, QStringLiteral("Burn Duration"))) {
             return false;
         }
         StoreDuration();
         return true;
     });
     leaveCheck_->Watch(*area_, [this] {
-        if (!CheckNumberBox(context_, kHelpNewInputForm, *area_, QStringLiteral("Burn Area"))) {
+        if (!CheckNumberBox(context_, help::kNewWindow, *area_, QStringLiteral("Burn Area"))) {
             return false;
         }
         StoreAreaOrVolume();
@@ -336,7 +336,7 @@ void NewInputForm::WatchControls()
     });
     leaveCheck_->Watch(*numPiles_, [this] {
         const std::optional<std::int16_t> count
-            = CheckPileCount(context_, kHelpNewInputForm, *numPiles_);
+            = CheckPileCount(context_, help::kNewWindow, *numPiles_);
         if (count) {
             record_.NumPiles = *count;
         }
@@ -451,7 +451,7 @@ void NewInputForm::ApplyBurnTypeLayout(bool piled)
 
 void NewInputForm::BurnTypeSelected()
 {
-    SwitchBurnType(context_, kHelpNewInputForm, burnType_->currentText(), *areaList_, *area_,
+    SwitchBurnType(context_, help::kNewWindow, burnType_->currentText(), *areaList_, *area_,
         *numPiles_,
         { [this](bool piled) { ApplyBurnTypeLayout(piled); },
             [this](bool piled) {

@@ -22,8 +22,6 @@ namespace fumis::ui {
 class BurnDateEntry;
 class UnitList;
 
-inline constexpr int kHelpNewInputForm = 101;
-
 class NewInputForm final : public InputForm {
     Q_OBJECT
 public:

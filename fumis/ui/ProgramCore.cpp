@@ -57,7 +57,7 @@ std::optional<ScenarioFileProblem> ReadScenarioFile(
 {
     const FileStatus status = fumis::ReadScenarioFile(path, record);
     return status.ok ? std::nullopt
-                     : std::optional<ScenarioFileProblem>({ status.message, kHelpMainWindow });
+                     : std::optional<ScenarioFileProblem>({ status.message, help::kMainWindow });
 }
 
 std::optional<std::string> WriteScenarioFile(

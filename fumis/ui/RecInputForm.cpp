@@ -21,10 +21,8 @@ namespace fumis::ui {
 
 namespace {
 
-constexpr int kHelpWindow = 400;
 constexpr int kHelpChange = 405;
 constexpr int kHelpRemove = 407;
-constexpr int kHelpRun = 90;
 constexpr int kLongestName = 10;
 
 // Rows and columns of the window, in twips.
@@ -50,7 +48,7 @@ int SelectedNumber(const std::string& text)
 
 RecInputForm::RecInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
     : InputForm(context, std::move(host),
-        { "RecInputForm", "FUMIS Receptor Input", 6936, 4464, kHelpWindow,
+        { "RecInputForm", "FUMIS Receptor Input", 6936, 4464, help::kReceptorWindow,
             &ScenarioRecord::RecFormLoaded },
         parent)
     , recNameList_(new QComboBox(this))
@@ -71,7 +69,7 @@ RecInputForm::RecInputForm(ProgramContext& context, InputWindowHost host, QWidge
         *this, QStringLiteral("Title"), QStringLiteral("FUMIS Receptor Input"), titleFont, true);
     title->setAlignment(Qt::AlignCenter);
     PlaceInTwips(*title, 960, 120, 5016, 600);
-    help->Attach(*title, kHelpWindow);
+    help->Attach(*title, help::kReceptorWindow);
 
     // NameLabel(i): caption, place, help topic.
     struct Label {
@@ -140,7 +138,7 @@ RecInputForm::RecInputForm(ProgramContext& context, InputWindowHost host, QWidge
         { new QPushButton(this), "RemoveBtn", "Remove", 4680, 2760, kHelpRemove,
             &RecInputForm::RemoveClicked },
         { new QPushButton(this), "NoneBtn", "None", 1980, 3480, 406, &RecInputForm::NoneClicked },
-        { run_, "Run", "Run", 3780, 3480, kHelpRun, &RecInputForm::RunClicked },
+        { run_, "Run", "Run", 3780, 3480, help::kRun, &RecInputForm::RunClicked },
     };
     for (const Button& button : buttons) {
         button.button->setObjectName(QString::fromLatin1(button.name));

@@ -179,8 +179,9 @@ void TovakContForm::BuildLayout()
     QPushButton* add = addButton("AddBtn", "Add", 600, 3300, kAddPeriodHelp);
     QPushButton* change = addButton("ChangeBtn", "Change", 2400, 3300, kChangePeriodHelp);
     QPushButton* remove = addButton("RemoveBtn", "Remove", 4200, 3300, 278);
-    AddNextButton(1500, 3780, kButtonWidth, kButtonHeight, 279)->setFocusPolicy(Qt::TabFocus);
-    AddRunButton(3300, 3780, kButtonWidth, kButtonHeight, 90)->setFocusPolicy(Qt::TabFocus);
+    AddNextButton(1500, 3780, kButtonWidth, kButtonHeight, help::kIgnitionNext)
+        ->setFocusPolicy(Qt::TabFocus);
+    AddRunButton(3300, 3780, kButtonWidth, kButtonHeight)->setFocusPolicy(Qt::TabFocus);
 
     QLabel* note = AddLabel(*this, QStringLiteral("Label1"),
         QStringLiteral("You must add at least one ignition period."));

@@ -42,8 +42,6 @@ namespace {
 
 using namespace tovakforms;
 
-constexpr std::int32_t kTovakInputHelp = 250;
-
 const QStringList kRegions = { QStringLiteral("Eastern Oregon"), QStringLiteral("Western Oregon"),
     QStringLiteral("Eastern Washington"), QStringLiteral("Western Washington"),
     QStringLiteral("Other") };
@@ -98,7 +96,7 @@ void StoreText(const QComboBox& list, std::string& field)
 
 TovakInputForm::TovakInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
     : InputForm(context, std::move(host),
-        { "TovakInputForm", "TovakInput", 7032, 4896, kTovakInputHelp,
+        { "TovakInputForm", "TovakInput", 7032, 4896, help::kTovakSiteWindow,
             &ScenarioRecord::TovakInputFormLoaded },
         parent)
 {
@@ -125,7 +123,7 @@ void TovakInputForm::BuildLayout()
     title->setFrameShape(QFrame::Box);
     title->setAlignment(Qt::AlignCenter);
     PlaceInTwips(*title, 1680, 60, 3000, 360);
-    help->Attach(*title, kTovakInputHelp);
+    help->Attach(*title, help::kTovakSiteWindow);
 
     struct Row {
         int row;
@@ -205,8 +203,8 @@ void TovakInputForm::BuildLayout()
         leaveCheck_->Watch(*control, [this, control] { return CheckControl(*control); });
     }
 
-    AddNextButton(2400, 4480, 1095, 375, 242);
-    AddRunButton(3840, 4480, 1095, 375, 90);
+    AddNextButton(2400, 4480, 1095, 375, help::kTovakSiteNext);
+    AddRunButton(3840, 4480, 1095, 375);
     // A click does not take the focus, so leaving a box for a button checks the box once: in
     // the button's own handler.
     next_->setFocusPolicy(Qt::TabFocus);
@@ -302,7 +300,7 @@ bool TovakInputForm::ValidateNumber(NumberBox& number)
         return false;
     }
     if (number.field == TovakSiteNumber::HarvestYear && NeedsFirstCenturyQuestion(value)) {
-        if (!ConfirmFirstCenturyYear(context_, context_.mainWindow, kTovakInputHelp)) {
+        if (!ConfirmFirstCenturyYear(context_, context_.mainWindow, help::kTovakSiteWindow)) {
             Refuse(FromStd(std::string(kTwoDigitYearRefused)));
             return false;
         }

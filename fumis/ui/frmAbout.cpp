@@ -90,7 +90,7 @@ frmAbout::frmAbout(ProgramContext& context, QWidget* parent)
     auto* cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     connect(btnTovak, &QPushButton::clicked, this,
-        [this] { context_.help.ShowTopic(kHelpTovakModel); });
+        [this] { context_.help.ShowTopic(help::kTovakModel); });
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::ShowSystemInformation);
 

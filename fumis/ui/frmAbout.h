@@ -10,8 +10,6 @@
 
 namespace fumis::ui {
 
-inline constexpr int kHelpTovakModel = 240;
-
 class frmAbout final : public QDialog { // NOLINT(readability-identifier-naming): window name
     Q_OBJECT
 public:

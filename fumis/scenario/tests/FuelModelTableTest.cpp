@@ -57,7 +57,7 @@ TEST(LoadFuelModelTableTest, ReadsTheWorkedExampleAndEveryModel)
     const FuelModelTableLoad load = LoadFuelModelTable(record, folder.path());
     ASSERT_EQ(load.status, FuelModelTableStatus::Loaded) << load.message;
     EXPECT_TRUE(load.message.empty());
-    EXPECT_EQ(record.HelpContextId, kHelpMainWindow);
+    EXPECT_EQ(record.HelpContextId, help::kMainWindow);
 
     // Model C, row 3: 12.5 x 0.20 in the fine column.
     EXPECT_DOUBLE_EQ(record.FuelModelTable[3][1], 2.5);
@@ -100,7 +100,7 @@ TEST(LoadFuelModelTableTest, AMissingFileAsksForReinstalling)
     EXPECT_EQ(load.status, FuelModelTableStatus::Missing);
     EXPECT_EQ(load.message,
         "The file " + (folder / "FMKey.mls").string() + " is missing, please reinstall.");
-    EXPECT_EQ(record.HelpContextId, kHelpMissingFile);
+    EXPECT_EQ(record.HelpContextId, help::kMissingFile);
 }
 
 TEST(LoadFuelModelTableTest, ADamagedFileAsksForReinstallingAndChangesNoLoading)
@@ -128,7 +128,7 @@ TEST(LoadFuelModelTableTest, ADamagedFileAsksForReinstallingAndChangesNoLoading)
         EXPECT_EQ(load.message,
             "The file " + (folder / "FMKey.mls").string() + " is damaged, please reinstall.")
             << what;
-        EXPECT_EQ(record.HelpContextId, kHelpMissingFile) << what;
+        EXPECT_EQ(record.HelpContextId, help::kMissingFile) << what;
         EXPECT_EQ(record.FuelModelTable[1][1], 42.0) << what;
     }
 }

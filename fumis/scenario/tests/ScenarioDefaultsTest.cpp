@@ -58,7 +58,7 @@ TEST(ScenarioDefaults, StartupGivesTheDefaultsAndConstantTables)
     ScenarioRecord r;
     PrepareRecordAtStartup(r);
     ExpectDefaults(r);
-    EXPECT_EQ(r.HelpContextId, kHelpMainWindow);
+    EXPECT_EQ(r.HelpContextId, help::kMainWindow);
     EXPECT_EQ(r.CompassPoints[15], "NNW");
     EXPECT_EQ(r.DispersionDayClasses[r.Stability[1] - 2], "Excellent");
     EXPECT_EQ(r.DispersionDayClasses[r.Stability[2] - 2], "Poor");

@@ -139,7 +139,7 @@ TEST_F(ClassicInputFormTest, NumberBoxesRefuseTextAndNegativesAndKeepTheRecord)
             "Burn Area is not a number" }));
     EXPECT_EQ(record.Loading, 0.0);
     EXPECT_EQ(record.Duration, 4.0);
-    EXPECT_EQ(record.HelpContextId, kHelpClassicInputForm);
+    EXPECT_EQ(record.HelpContextId, help::kClassicWindow);
 
     // A valid value is stored with the unit beside it.
     Control("Intensity").setText(QStringLiteral("200"));
@@ -161,24 +161,28 @@ TEST_F(ClassicInputFormTest, LeavingARefusedBoxChecksItOnceAndGivesTheFocusBack)
 {
     ClassicInputForm& form = Form();
     QLineEdit& loading = Control("Loading");
+    form.activateWindow();
+    loading.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), &loading);
     loading.setText(QStringLiteral("abc"));
     // The error box taking the focus from the box must not check it a second time.
     modal.dialogActions.push_back([&](QDialog&) {
         QFocusEvent again(QEvent::FocusOut, Qt::OtherFocusReason);
         QApplication::sendEvent(&loading, &again);
     });
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(&loading, &out);
+    QTest::keyClick(&loading, Qt::Key_Tab);
     EXPECT_EQ(Messages(), Strings { "Fuel Loading is not a number" });
-    // Another window (a list's popup) taking the focus is not leaving the box.
-    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-    QApplication::sendEvent(&loading, &popup);
-    EXPECT_EQ(Messages().size(), 1U);
-
-    form.activateWindow();
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), &loading);
     EXPECT_EQ(loading.selectedText(), "abc");
+
+    // Another window (a list's popup) taking the focus is not leaving the box, nor is the
+    // program taking the focus away to close the window (File/New with a refused entry).
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(&loading, &popup);
+    loading.clearFocus();
+    EXPECT_EQ(Messages().size(), 1U);
 }
 
 TEST_F(ClassicInputFormTest, NameOfThirtyCharactersIsTheLongest)

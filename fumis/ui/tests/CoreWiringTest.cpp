@@ -67,7 +67,7 @@ TEST_F(CoreWiringTest, StartupWithoutFuelModelTableNamesTheFileAndEnds)
     EXPECT_EQ(modal.errorMessages[0],
         QStringLiteral("The file %1 is missing, please reinstall.")
             .arg(QString::fromStdString((Folder() / "FMKey.mls").string())));
-    EXPECT_EQ(record.HelpContextId, kHelpMissingFile);
+    EXPECT_EQ(record.HelpContextId, help::kMissingFile);
     EXPECT_EQ(ended.count(), 1);
 }
 

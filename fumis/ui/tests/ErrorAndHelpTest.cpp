@@ -43,7 +43,7 @@ TEST_F(ErrorBoxTest, RightButtonOpensTheTopicAndOtherButtonsDoNothing)
     QTest::mouseClick(background, Qt::MiddleButton, {}, QPoint(5, 5));
     EXPECT_TRUE(help.topics.empty());
     QTest::mouseClick(background, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(help.topics, std::vector<int> { kHelpMainWindow });
+    EXPECT_EQ(help.topics, std::vector<int> { help::kMainWindow });
 
     // A control with its own number wins over its window's number.
     QWidget form;

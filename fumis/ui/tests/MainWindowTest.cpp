@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, StartupPreparesTheRecordAndShowsTheStartScreen)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("FUMIS 4.1"));
     EXPECT_EQ(record.CalcType, "ClassicFumis");
     EXPECT_TRUE(IsSet(record.CompareToPM25));
-    EXPECT_EQ(record.HelpContextId, kHelpMainWindow);
+    EXPECT_EQ(record.HelpContextId, help::kMainWindow);
     EXPECT_FALSE(IsSet(record.ScenarioOpen));
     EXPECT_FALSE(IsSet(record.OutputFormLoaded));
     EXPECT_TRUE(IsSet(record.MainWindowLoaded));
@@ -109,7 +109,7 @@ TEST_F(MainWindowTest, StartupPreparesTheRecordAndShowsTheStartScreen)
 TEST_F(MainWindowTest, MissingFuelModelTableShowsItsMessageAndEndsTheProgram)
 {
     core.loadFuelModelTable = [](ScenarioRecord& r, const std::filesystem::path& folder) {
-        r.HelpContextId = kHelpMissingFile;
+        r.HelpContextId = help::kMissingFile;
         return FuelModelTableLoad { FuelModelTableStatus::Missing,
             "The file " + (folder / "FMKey.mls").string() + " is missing, please reinstall." };
     };
@@ -120,7 +120,7 @@ TEST_F(MainWindowTest, MissingFuelModelTableShowsItsMessageAndEndsTheProgram)
     EXPECT_EQ(modal.errorMessages[0],
         QString::fromStdString(
             "The file " + (Folder() / "FMKey.mls").string() + " is missing, please reinstall."));
-    EXPECT_EQ(record.HelpContextId, kHelpMissingFile);
+    EXPECT_EQ(record.HelpContextId, help::kMissingFile);
     EXPECT_EQ(ended.count(), 1);
     EXPECT_FALSE(IsSet(record.MainWindowLoaded));
     EXPECT_FALSE(IsSet(record.StartScreenLoaded));

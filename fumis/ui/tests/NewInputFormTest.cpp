@@ -235,7 +235,7 @@ TEST_F(NewInputFormTest, EachBoxHasItsOwnMessages)
         EXPECT_FALSE(Enter(c.box, QString::fromLatin1(c.text))) << c.box;
         EXPECT_EQ(Messages(), Strings { c.message }) << c.box;
     }
-    EXPECT_EQ(record.HelpContextId, kHelpNewInputForm);
+    EXPECT_EQ(record.HelpContextId, help::kNewWindow);
     EXPECT_EQ(record.FineLoading, 2.75);
 
     EXPECT_TRUE(Enter("XLargeLoading", QStringLiteral("0")));

@@ -127,7 +127,7 @@ public:
         : InputForm(context, {}, { "SampleInputForm", "Sample", 2000, 1000, 1, loadedFlag })
         , refreshCount_(refreshCount)
     {
-        AddRunButton(100, 100, 1200, 390, 90);
+        AddRunButton(100, 100, 1200, 390);
         record_.*loadedFlag = kTrue;
     }
     bool Refresh() override
