@@ -61,9 +61,11 @@ struct ConcentrationProfile {
     std::vector<ReceptorValue> receptors;
 };
 
-// The lowest momentary visual range at each receptor (km) and the clear-air range.
+// The lowest momentary visual range (km) along the plume axis and at each receptor, and the
+// clear-air range.
 struct VisibilityProfile {
     double clearAirRange_km = 0.0;
+    std::vector<AxisPoint> plumeAxis; // empty when the table has no axis rows
     std::vector<ReceptorValue> receptors;
 };
 

@@ -175,14 +175,25 @@ Parsed<VisibilityProfile> ParseVisibilityTable(std::string_view csvText)
     const std::size_t range = *table.Column("visual_range_km");
     const std::size_t clear = *table.Column("clear_range_km");
 
+    // Rows of the plume axis have no receptor distance but one of their own.
+    const std::optional<std::size_t> axisDistance = table.Column("plume_axis_distance_mi");
+
     VisibilityProfile profile;
     for (const std::vector<std::string>& row : table.Rows()) {
         const std::optional<double> rowDistance = ParseNumber(CsvTable::Field(row, distance));
-        if (!rowDistance) {
+        const std::optional<double> rowAxisDistance
+            = axisDistance ? ParseNumber(CsvTable::Field(row, *axisDistance)) : std::nullopt;
+        if (!rowDistance && !rowAxisDistance) {
             continue;
         }
         if (const std::optional<double> clearRange = ParseNumber(CsvTable::Field(row, clear))) {
             profile.clearAirRange_km = *clearRange;
+        }
+        if (!rowDistance) {
+            if (const std::optional<double> value = ParseNumber(CsvTable::Field(row, range))) {
+                profile.plumeAxis.push_back({ *rowAxisDistance, *value });
+            }
+            continue;
         }
         ReceptorValue receptor;
         receptor.name = std::string(CsvTable::Field(row, name));
@@ -219,10 +230,11 @@ Parsed<HourlyConcentrations> ParseHourlyTable(std::string_view csvText)
             series = hourly.receptors.end() - 1;
         }
         double minutes = *clock;
-        if (!series->hourStartMinutes.empty()) {
-            while (minutes <= series->hourStartMinutes.back()) {
-                minutes += kMinutesPerDay;
-            }
+        if (!series->hourStartMinutes.empty() && minutes <= series->hourStartMinutes.back()) {
+            // On the first later day; counted, not stepped, so a long table stays linear.
+            minutes
+                += (std::floor((series->hourStartMinutes.back() - minutes) / kMinutesPerDay) + 1)
+                * kMinutesPerDay;
         }
         series->hourStartMinutes.push_back(minutes);
         series->concentration_ug_m3.push_back(*value);

@@ -35,6 +35,8 @@ struct StandardTable {
 };
 Parsed<StandardTable> ParseStandardTable(std::string_view csvText);
 
+// The visibility ".csv" table: a row with a distance_mi is a receptor; a row without one but with
+// a plume_axis_distance_mi is a point of the plume axis (left out when it has no visual range).
 Parsed<VisibilityProfile> ParseVisibilityTable(std::string_view csvText);
 
 // The hourly table: receptor, hour_start (HH:MM), ..., max_1h_ug_m3; hours in file order, a

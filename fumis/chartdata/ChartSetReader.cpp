@@ -1,4 +1,5 @@
 #include "chartdata/ChartSetReader.h"
+#include "scenario/CalcType.h"
 
 #include "chartdata/ChartFiles.h"
 #include "chartdata/CsvTable.h"
@@ -86,7 +87,7 @@ private:
 
 void ReadProduction(const ScenarioRecord& record, Reader& reader, ChartSet& charts)
 {
-    if (record.CalcType != "Tovak") {
+    if (CalcTypeOf(record.CalcType) != CalcType::Tovak) {
         return;
     }
     const std::optional<std::string> table = reader.Read(workfiles::kProductionTable, true);
@@ -154,14 +155,14 @@ void ReadVisibility(const ScenarioRecord& record, Reader& reader, ChartSet& char
     Parsed<VisibilityProfile> visibility = ParseVisibilityTable(*csv);
     if (!visibility.value) {
         reader.Note(twin, visibility.problem);
-    } else if (!visibility.value->receptors.empty()) {
+    } else if (!visibility.value->receptors.empty() || !visibility.value->plumeAxis.empty()) {
         charts.visibility = std::move(visibility.value);
     }
 }
 
 void ReadHourly(const ScenarioRecord& record, Reader& reader, ChartSet& charts)
 {
-    if (record.CalcType != "Tovak" || record.ReceptorCount <= 0) {
+    if (CalcTypeOf(record.CalcType) != CalcType::Tovak || record.ReceptorCount <= 0) {
         return;
     }
     // Written only by a dispersion component that follows the production curve hour by hour.

@@ -1,7 +1,7 @@
 // Smoke against distance from the fire, both axes logarithmic: the worst 24-hour concentration
 // along the plume axis with the standard and the air quality index bands behind it, and the
-// lowest visual range at the receptors beside the clear-air range. Each receptor is a labelled
-// point at its own distance.
+// lowest visual range along the plume axis and at the receptors beside the clear-air range. Each
+// receptor is a labelled point at its own distance.
 
 #include "charts/ChartBuilder.h"
 #include "charts/ChartStyle.h"
@@ -105,6 +105,28 @@ QLineSeries* HorizontalLine(const QString& name, double value, double left, doub
     line->append(left, value);
     line->append(right, value);
     return line;
+}
+
+// The worst case at each distance of the plume-axis table, as a line with its points marked;
+// values below the axis floor are drawn on it.
+QLineSeries* PlumeAxisLine(const QString& name, const std::vector<AxisPoint>& points, double floor)
+{
+    auto* line = new QLineSeries;
+    line->setName(name);
+    line->setPen(SeriesPen(0));
+    line->setPointsVisible(true);
+    for (const AxisPoint& point : points) {
+        line->append(PlottedDistance(point.distance_mi), std::max(point.value, floor));
+    }
+    return line;
+}
+
+// Receptor labels keep clear of the line's marked points.
+void AvoidPoints(PointLabels& labels, QLineSeries& line)
+{
+    for (const QPointF& point : line.points()) {
+        labels.Avoid(point, &line);
+    }
 }
 
 // One marker series per receptor, carrying its label; the legend shows one entry per kind of
@@ -213,14 +235,10 @@ std::unique_ptr<QChart> BuildConcentrationChart(
         AddAqiBands(*chart, *labels, charts.aqiCategories, x, y);
     }
     if (!profile.plumeAxis.empty()) {
-        auto* axisLine = new QLineSeries;
-        axisLine->setName(QStringLiteral("Worst case directly downwind (plume axis)"));
-        axisLine->setPen(SeriesPen(0));
-        axisLine->setPointsVisible(true);
-        for (const AxisPoint& point : profile.plumeAxis) {
-            axisLine->append(PlottedDistance(point.distance_mi), std::max(point.value, low));
-        }
-        Attach(*chart, axisLine, x, y);
+        QLineSeries* line = PlumeAxisLine(
+            QStringLiteral("Worst case directly downwind (plume axis)"), profile.plumeAxis, low);
+        Attach(*chart, line, x, y);
+        AvoidPoints(*labels, *line);
     }
     QPen standardPen = SeriesPen(1);
     standardPen.setStyle(Qt::DashLine);
@@ -265,13 +283,15 @@ std::unique_ptr<QChart> BuildVisibilityChart(const ChartSet& charts)
 {
     const VisibilityProfile& profile = *charts.visibility;
     auto chart = std::make_unique<QChart>();
-    QString subtitle
-        = QStringLiteral("Lowest momentary visual range at each receptor over the weather range");
+    QString subtitle = profile.plumeAxis.empty()
+        ? QStringLiteral("Lowest momentary visual range at each receptor over the weather range")
+        : QStringLiteral("Lowest momentary visual range over the weather range, directly "
+                         "downwind and at each receptor");
     if (const QString date = BurnDateText(charts); !date.isEmpty()) {
         subtitle += QStringLiteral(" · ") + date;
     }
     StyleChart(*chart,
-        QStringLiteral("%1: visual range in smoke (PM-2.5) at the receptors")
+        QStringLiteral("%1: visual range in smoke (PM-2.5) against distance")
             .arg(BurnTitle(charts)),
         subtitle);
     chart->legend()->setAlignment(Qt::AlignRight);
@@ -280,6 +300,10 @@ std::unique_ptr<QChart> BuildVisibilityChart(const ChartSet& charts)
     Range ranges;
     ranges.Take(profile.clearAirRange_km);
     ranges.Take(kRoadWarningRange_km);
+    for (const AxisPoint& point : profile.plumeAxis) {
+        distances.push_back(point.distance_mi);
+        ranges.Take(point.value);
+    }
     for (const ReceptorValue& receptor : profile.receptors) {
         distances.push_back(receptor.distance_mi);
         ranges.Take(receptor.value.value_or(0.0));
@@ -290,6 +314,13 @@ std::unique_ptr<QChart> BuildVisibilityChart(const ChartSet& charts)
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
 
+    auto* labels = new PointLabels(*chart);
+    if (!profile.plumeAxis.empty()) {
+        QLineSeries* line = PlumeAxisLine(
+            QStringLiteral("Lowest directly downwind (plume axis)"), profile.plumeAxis, y->min());
+        Attach(*chart, line, x, y);
+        AvoidPoints(*labels, *line);
+    }
     QPen clearPen = SeriesPen(2);
     clearPen.setStyle(Qt::DashLine);
     Attach(*chart,
@@ -306,7 +337,6 @@ std::unique_ptr<QChart> BuildVisibilityChart(const ChartSet& charts)
 
     const ReceptorMarker marker { QScatterSeries::MarkerShapeCircle, QColor(0, 0, 0),
         QStringLiteral("Receptor, lowest visual range") };
-    auto* labels = new PointLabels(*chart);
     for (const ReceptorValue& receptor : profile.receptors) {
         if (!receptor.value) {
             continue;

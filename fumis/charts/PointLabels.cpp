@@ -35,6 +35,12 @@ void PointLabels::AddLeftOf(const QPointF& value, QAbstractSeries* series, const
     AddLabel(value, series, text, false);
 }
 
+void PointLabels::Avoid(const QPointF& value, QAbstractSeries* series)
+{
+    obstacles_.push_back({ value, series });
+    Place();
+}
+
 void PointLabels::AddLabel(
     const QPointF& value, QAbstractSeries* series, const QString& text, bool marked)
 {
@@ -51,13 +57,18 @@ void PointLabels::Place()
     const QRectF plot = chart_.plotArea();
     // The points themselves are kept clear too.
     std::vector<QRectF> placed;
-    for (const Label& label : labels_) {
-        if (!label.marked) {
-            continue;
-        }
-        const QPointF point = chart_.mapToPosition(label.value, label.series);
+    const auto keepClear = [&](const QPointF& value, QAbstractSeries* series) {
+        const QPointF point = chart_.mapToPosition(value, series);
         placed.emplace_back(point - QPointF(kMarkerRadius, kMarkerRadius),
             QSizeF(2 * kMarkerRadius, 2 * kMarkerRadius));
+    };
+    for (const Label& label : labels_) {
+        if (label.marked) {
+            keepClear(label.value, label.series);
+        }
+    }
+    for (const Obstacle& obstacle : obstacles_) {
+        keepClear(obstacle.value, obstacle.series);
     }
     // The labels of points first: they must stay beside their points; names of areas give way.
     std::vector<const Label*> order;
@@ -72,33 +83,51 @@ void PointLabels::Place()
         const Label& label = *next;
         const QPointF point = chart_.mapToPosition(label.value, label.series);
         const QRectF box = label.item->boundingRect();
-        // Right of the point, centred on it; at the right edge, to its left instead.
-        QPointF topLeft(point.x() + kGapFromPoint, point.y() - box.height() / 2);
-        if (!label.marked || topLeft.x() + box.width() > chart_.rect().right()) {
-            topLeft.setX(point.x() - kGapFromPoint - box.width());
-        }
-        topLeft.setY(std::clamp(
-            topLeft.y(), plot.top(), std::max(plot.top(), plot.bottom() - box.height())));
-        // Try the nearest free line: up one, down one, up two, ...
-        const qreal step = box.height() + 1;
-        QRectF candidate(topLeft, box.size());
-        for (int attempt = 1; attempt < 40; ++attempt) {
-            const bool clear = std::none_of(placed.begin(), placed.end(),
+        const qreal centredTop = std::clamp(point.y() - box.height() / 2, plot.top(),
+            std::max(plot.top(), plot.bottom() - box.height()));
+        const QRectF right(QPointF(point.x() + kGapFromPoint, centredTop), box.size());
+        const QRectF left(QPointF(point.x() - kGapFromPoint - box.width(), centredTop), box.size());
+        const auto clear = [&](const QRectF& candidate) {
+            return std::none_of(placed.begin(), placed.end(),
                 [&](const QRectF& other) { return other.intersects(candidate); });
-            if (clear) {
-                break;
+        };
+        QRectF chosen = left;
+        if (!label.marked) {
+            // The name of an area stays at its height, inside its area: it moves left.
+            for (int attempt = 1; attempt < 40 && !clear(chosen); ++attempt) {
+                chosen.moveLeft(left.left() - attempt * (box.width() / 4));
             }
-            if (!label.marked) {
-                // The name of an area stays at its height, inside its area: it moves left.
-                candidate.moveLeft(topLeft.x() - attempt * (box.width() / 4));
-                continue;
+        } else {
+            // Beside the point, right first (left when the right runs past the plot, where the
+            // legend may be); else the nearest free line: up one, down one, up two, ...
+            std::vector<QRectF> sides;
+            if (right.right() <= plot.right()) {
+                sides.push_back(right);
             }
-            const int lines = (attempt + 1) / 2;
-            const qreal shift = (attempt % 2 == 1 ? -1 : 1) * lines * step;
-            candidate.moveTopLeft(QPointF(topLeft.x(), topLeft.y() + shift));
+            if (left.left() >= plot.left()) {
+                sides.push_back(left);
+            }
+            if (sides.empty()) {
+                sides.push_back(right);
+            }
+            chosen = sides.front();
+            const qreal step = box.height() + 1;
+            bool found = false;
+            for (int attempt = 0; attempt < 40 && !found; ++attempt) {
+                const int lines = (attempt + 1) / 2;
+                const qreal shift = (attempt % 2 == 1 ? -1 : 1) * lines * step;
+                for (const QRectF& side : sides) {
+                    const QRectF candidate = side.translated(0, shift);
+                    if (clear(candidate)) {
+                        chosen = candidate;
+                        found = true;
+                        break;
+                    }
+                }
+            }
         }
-        label.item->setPos(candidate.topLeft());
-        placed.push_back(candidate);
+        label.item->setPos(chosen.topLeft());
+        placed.push_back(chosen);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
 
@@ -89,11 +91,18 @@ std::unique_ptr<QChart> BuildProductionChart(const ChartSet& charts, HeatUnit he
     heat->setLabelFormat(heat->max() >= 100 ? QStringLiteral("%.0f") : QStringLiteral("%.1f"));
     SetClockAxis(*time, clockStart, clockStart + lastMinute);
 
-    bool firstShade = true;
-    for (const IgnitionSpan& span : curve.ignitionPeriods) {
+    // All periods in one area series (its top steps down to 0 between them), so that the
+    // legend has a single entry for them and no hidden ones that take its room.
+    if (!curve.ignitionPeriods.empty()) {
         auto* top = new QLineSeries;
-        top->append(clockStart + span.startMinute, rates->max());
-        top->append(clockStart + span.endMinute, rates->max());
+        for (const IgnitionSpan& span : curve.ignitionPeriods) {
+            const double start = clockStart + span.startMinute;
+            const double end = clockStart + span.endMinute;
+            top->append(start, 0.0);
+            top->append(start, rates->max());
+            top->append(end, rates->max());
+            top->append(end, 0.0);
+        }
         auto* shade = new QAreaSeries(top);
         shade->setName(QStringLiteral("Ignition periods"));
         shade->setBrush(kIgnitionShade);
@@ -101,10 +110,9 @@ std::unique_ptr<QChart> BuildProductionChart(const ChartSet& charts, HeatUnit he
         chart->addSeries(shade);
         shade->attachAxis(time);
         shade->attachAxis(rates);
-        if (!firstShade) {
-            HideFromLegend(*chart, shade);
+        for (QLegendMarker* marker : chart->legend()->markers(shade)) {
+            marker->setShape(QLegend::MarkerShapeRectangle);
         }
-        firstShade = false;
     }
 
     const struct {

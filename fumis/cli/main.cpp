@@ -79,6 +79,9 @@ Charts: --charts DIR writes, for each scenario, <name>-production (production mo
 with receptors) as PNG (1200 x 720) and SVG, each when the run has that result. They are drawn
 without a display.
 
+Reports and charts are named after the scenario file's name: two scenarios of the same name
+(a/burn.fu4 and b/burn.fu4) would overwrite each other's, and are refused before anything runs.
+
 Each report is byte for byte what the program's output window shows after running the same
 scenario. Every scenario starts from the program's defaults, as when it is opened right after
 start-up.
@@ -122,22 +125,42 @@ int UsageError(const std::string& message)
     return kExitUsage;
 }
 
-// The report file of each scenario in the output folder; two scenarios of the same name would
-// overwrite each other's report, which is a usage error.
-std::optional<std::vector<fs::path>> ReportFiles(const Options& options, std::string& clash)
+fs::path ReportFile(const std::string& outDir, const std::string& scenario)
 {
-    std::vector<fs::path> reports;
-    std::map<fs::path, std::string> takenBy;
-    for (const std::string& scenario : options.scenarios) {
-        fs::path report = fs::path(options.outDir) / fs::path(scenario).stem();
-        report += ".lst";
-        if (const auto [it, added] = takenBy.emplace(report, scenario); !added) {
-            clash = it->second + " and " + scenario + " would both write " + report.string();
-            return std::nullopt;
-        }
-        reports.push_back(report);
+    fs::path report = fs::path(outDir) / fs::path(scenario).stem();
+    report += ".lst";
+    return report;
+}
+
+// Reports and charts are named after the scenario file's name without its folder, so two
+// scenarios of the same name would overwrite each other's: a usage error found before anything
+// runs. Empty when there is no clash.
+std::string OutputClash(const Options& options)
+{
+    if (options.outDir.empty() && options.chartDir.empty()) {
+        return {};
     }
-    return reports;
+    std::map<std::string, std::string> takenBy; // scenario name -> scenario file
+    for (const std::string& scenario : options.scenarios) {
+        const std::string name = fs::path(scenario).stem().string();
+        const auto [it, added] = takenBy.emplace(name, scenario);
+        if (added) {
+            continue;
+        }
+        std::vector<std::string> files;
+        if (!options.outDir.empty()) {
+            files.push_back(ReportFile(options.outDir, scenario).string());
+        }
+        if (!options.chartDir.empty()) {
+            files.push_back("the charts " + (fs::path(options.chartDir) / name).string() + "-*");
+        }
+        std::string clash = it->second + " and " + scenario + " would both write " + files[0];
+        for (std::size_t i = 1; i < files.size(); ++i) {
+            clash += " and " + files[i];
+        }
+        return clash;
+    }
+    return {};
 }
 
 class Progress {
@@ -169,12 +192,14 @@ private:
 
 int RunAll(const Options& options, const fumis::ProgramFolders& folders)
 {
-    std::string clash;
+    if (const std::string clash = OutputClash(options); !clash.empty()) {
+        return UsageError(clash);
+    }
     std::optional<std::vector<fs::path>> reports;
     if (!options.outDir.empty()) {
-        reports = ReportFiles(options, clash);
-        if (!reports) {
-            return UsageError(clash);
+        reports.emplace();
+        for (const std::string& scenario : options.scenarios) {
+            reports->push_back(ReportFile(options.outDir, scenario));
         }
     }
 

@@ -1,4 +1,5 @@
 #include "scenario/EmissionReport.h"
+#include "scenario/CalcType.h"
 
 #include "scenario/TextFiles.h"
 #include "scenario/TextFormat.h"
@@ -285,8 +286,9 @@ EmissionReportOutcome AppendEmissionReport(
     if (!summary.status) {
         return { false, std::string(kReportSteps.front().message) };
     }
-    const Scenario scenario { record.CalcType == "ClassicFumis" || record.CalcType == "NewFumis",
-        record.CalcType == "Tovak", record.BurnType == "BROADCAST", record.BurnType == "PILED" };
+    const CalcType type = CalcTypeOf(record.CalcType);
+    const Scenario scenario { type == CalcType::Classic || type == CalcType::New,
+        type == CalcType::Tovak, record.BurnType == "BROADCAST", record.BurnType == "PILED" };
 
     EmissionResults r = EmissionResults::From(record);
     SummaryReader reader(summary.text);

@@ -35,6 +35,7 @@ inline constexpr Topic kBurnDate = 103;
 inline constexpr Topic kBurnDuration = 107;
 inline constexpr Topic kPercentAreaBurned = 275;
 inline constexpr Topic kAddIgnitionPeriod = 276;
+inline constexpr Topic kChangeIgnitionPeriod = 277;
 
 // The Next and Run buttons.
 inline constexpr Topic kCalculationTypeNext = 80;

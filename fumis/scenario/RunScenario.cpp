@@ -1,4 +1,5 @@
 #include "scenario/RunScenario.h"
+#include "scenario/CalcType.h"
 
 #include "scenario/DispersionReports.h"
 #include "scenario/DispersionWorkFiles.h"
@@ -21,8 +22,6 @@
 namespace fumis {
 
 namespace {
-
-enum class Method { Classic, New, Tovak };
 
 // A text an engine takes as a writable, zero-terminated buffer.
 std::vector<char> WritableText(const std::string& text)
@@ -64,19 +63,13 @@ public:
 private:
     bool DoSteps()
     {
-        Method method = Method::Classic;
-        if (record_.CalcType == "ClassicFumis") {
-            method = Method::Classic;
-        } else if (record_.CalcType == "NewFumis") {
-            method = Method::New;
-        } else if (record_.CalcType == "Tovak") {
-            method = Method::Tovak;
-        } else {
+        const CalcType method = CalcTypeOf(record_.CalcType);
+        if (method == CalcType::Unknown) {
             return Fail("No input type", help::kCalculationTypeWindow);
         }
         // The production engine's summary has no pile-burn form (in whatever case the burn
         // type is written): refused before any file is written.
-        if (method == Method::Tovak
+        if (method == CalcType::Tovak
             && ListedSpelling(lists::kBurnTypes, record_.BurnType) == "PILED") {
             return Fail(
                 "The Tovak production model handles broadcast burns only.", help::kNewWindow);
@@ -89,9 +82,9 @@ private:
         return MethodInput(method) && WeatherAndReceptors() && Emissions(method) && Dispersion();
     }
 
-    bool MethodInput(Method method)
+    bool MethodInput(CalcType method)
     {
-        if (method == Method::Classic) {
+        if (method == CalcType::Classic) {
             windows_.EnsureInputWindowLoaded(InputWindow::Classic);
             AppendSection(AppendClassicEcho);
             return Check(WriteClassicEngineInput(record_, workFolder_));
@@ -101,7 +94,7 @@ private:
         if (!Check(WriteNewEngineInput(record_, workFolder_))) {
             return false;
         }
-        if (method == Method::Tovak) {
+        if (method == CalcType::Tovak) {
             windows_.EnsureInputWindowLoaded(InputWindow::TovakSite);
             AppendSection(AppendTovakEcho);
             windows_.EnsureInputWindowLoaded(InputWindow::TovakIgnition);
@@ -123,11 +116,11 @@ private:
         return Check(WriteReceptorWorkFile(record_, workFolder_));
     }
 
-    bool Emissions(Method method)
+    bool Emissions(CalcType method)
     {
         std::vector<char> folder = WritableText(workFolder_.string());
         std::string section;
-        if (method == Method::Tovak) {
+        if (method == CalcType::Tovak) {
             const BoundEntry<TovakrunEntry> tovakrun = BindTovakrun(programFolder_);
             if (!tovakrun) {
                 return Fail(tovakrun.message, help::kMainWindow);

@@ -1,4 +1,5 @@
 #include "scenario/ScenarioChecks.h"
+#include "scenario/CalcType.h"
 
 #include "scenario/EngineUnits.h"
 #include "scenario/TextFormat.h"
@@ -284,9 +285,13 @@ std::string NumberMessage(ScenarioNumber field, double value, std::string_view u
             knownUnits = true;
         }
     }
+    // Whole-number fields are kept rounded (halves to even): the rules apply to what is kept.
+    const bool whole = field == ScenarioNumber::NumPiles || field == ScenarioNumber::HarvestYear
+        || field == ScenarioNumber::DaysSinceRain;
+    const double kept = whole ? std::nearbyint(value) : value;
     // The engines keep amounts in single precision: what that takes for zero is zero.
-    const double inScaleUnits = value * factor;
-    if (rule.amount && (value == 0.0 || inScaleUnits < static_cast<double>(FLT_MIN))) {
+    const double inScaleUnits = kept * factor;
+    if (rule.amount && (kept == 0.0 || inScaleUnits < static_cast<double>(FLT_MIN))) {
         return "The " + label + " must be greater than zero";
     }
     // A mixing height of 0 means none is given; one too small for single precision is none
@@ -348,11 +353,12 @@ public:
 
     std::optional<ScenarioProblem> Run()
     {
-        const bool classic = r_.CalcType == "ClassicFumis";
-        const bool production = r_.CalcType == "Tovak";
-        if (!classic && !production && r_.CalcType != "NewFumis") {
+        const CalcType type = CalcTypeOf(r_.CalcType);
+        if (type == CalcType::Unknown) {
             return std::nullopt;
         }
+        const bool classic = type == CalcType::Classic;
+        const bool production = type == CalcType::Tovak;
         const bool passed = Standards() && (classic ? ClassicBurn() : NewBurn(production))
             && (!production || (TovakSite() && Ignition())) && Weather() && Receptors();
         return passed ? std::nullopt : std::move(problem_);

@@ -9,6 +9,7 @@
 //   Text(key, message, field), Flag(...), Double(...), Single(...),
 //   Int(key, message, field, least, most), BurnDate(key, message, record).
 
+#include "scenario/CalcType.h"
 #include "scenario/ScenarioRecord.h"
 
 #include <cstddef>
@@ -72,7 +73,7 @@ template <class Visitor, class Record> bool NewLoadingLines(Visitor& v, Record& 
 // burn type and without the number of piles.
 template <class Visitor, class Record> bool NewSection(Visitor& v, Record& r)
 {
-    const auto productionModel = [&r] { return r.CalcType == "Tovak"; };
+    const auto productionModel = [&r] { return CalcTypeOf(r.CalcType) == CalcType::Tovak; };
     return v.Text("FN", "Error reading file at Fire Name", r.BurnName)
         && v.BurnDate("BD", "Error reading file at Burn Date", r)
         && v.Text("BT", "Error reading file at Burn Type", r.BurnType)
@@ -126,14 +127,15 @@ template <class Visitor, class Record> bool IgnitionSection(Visitor& v, Record& 
 
 template <class Visitor, class Record> bool MethodSections(Visitor& v, Record& r)
 {
-    if (r.CalcType == "ClassicFumis") {
+    switch (CalcTypeOf(r.CalcType)) {
+    case CalcType::Classic:
         return ClassicSection(v, r);
-    }
-    if (r.CalcType == "NewFumis") {
+    case CalcType::New:
         return NewSection(v, r);
-    }
-    if (r.CalcType == "Tovak") {
+    case CalcType::Tovak:
         return NewSection(v, r) && TovakSection(v, r) && IgnitionSection(v, r);
+    case CalcType::Unknown:
+        break;
     }
     return true;
 }

@@ -68,13 +68,13 @@ void ShowInputMessage(ProgramContext& context, int helpContextId, const QString&
     ShowErrorBox(context, message);
 }
 
-QStringList UnitItems(std::span<const std::string_view> units)
+QStringList ListItems(std::span<const std::string_view> items)
 {
-    QStringList items;
-    for (const std::string_view unit : units) {
-        items << QString::fromLatin1(unit.data(), static_cast<qsizetype>(unit.size()));
+    QStringList texts;
+    for (const std::string_view item : items) {
+        texts << QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size()));
     }
-    return items;
+    return texts;
 }
 
 void RefillList(QComboBox& list, const QStringList& items)
@@ -91,7 +91,8 @@ void ShowNumber(QLineEdit& box, double value)
 
 std::optional<double> ValidBoxValue(const QLineEdit& box)
 {
-    return CheckNumberEntry(box.text(), QString()).value;
+    const std::optional<double> value = ParseNumberText(box.text());
+    return value && *value >= 0.0 ? value : std::nullopt;
 }
 
 namespace {
@@ -125,39 +126,36 @@ bool CheckBurnName(ProgramContext& context, int helpContextId, const QLineEdit& 
     return true;
 }
 
-QString NotANumberMessage(const QString& field)
-{
-    return field + QStringLiteral(" is not a number");
-}
-
-QString NegativeValueMessage(const QString& field)
-{
-    return QStringLiteral("The ") + field + QStringLiteral(" cannot have a negative value");
-}
-
-std::optional<double> CheckNumberBox(
-    ProgramContext& context, int helpContextId, const QLineEdit& box, const QString& field)
-{
-    return CheckNumberBox(
-        context, helpContextId, box, NotANumberMessage(field), NegativeValueMessage(field));
-}
-
 std::optional<double> CheckNumberBox(ProgramContext& context, int helpContextId,
-    const QLineEdit& box, const QString& notANumberMessage, const QString& negativeMessage)
+    const QLineEdit& box, ScenarioNumber field, const QString& units)
 {
-    const NumberEntry entry = CheckNumberEntry(box.text(), QString());
+    const NumberEntry entry = CheckFieldEntry(box.text(), field, units);
     if (!entry.value) {
-        const bool number = CheckNumberEntry(box.text(), QString(), true).value.has_value();
-        ShowInputMessage(context, helpContextId, number ? negativeMessage : notANumberMessage);
+        ShowInputMessage(context, helpContextId, entry.message);
     }
     return entry.value;
+}
+
+std::function<ScenarioNumber()> FieldOf(ScenarioNumber field)
+{
+    return [field] { return field; };
+}
+
+bool IsPiled(const QComboBox& burnType)
+{
+    return burnType.currentText() == QStringLiteral("PILED");
+}
+
+ScenarioNumber AreaFieldOf(const QComboBox& burnType)
+{
+    return IsPiled(burnType) ? ScenarioNumber::PileVolume : ScenarioNumber::BurnArea;
 }
 
 std::optional<std::int16_t> CheckPileCount(
     ProgramContext& context, int helpContextId, const QLineEdit& box)
 {
     const std::optional<double> value
-        = CheckNumberBox(context, helpContextId, box, QStringLiteral("Number of Piles"));
+        = CheckNumberBox(context, helpContextId, box, ScenarioNumber::NumPiles);
     if (!value) {
         return std::nullopt;
     }
@@ -215,7 +213,7 @@ bool UnitList::Converted()
     // A box the user has left holds a valid value; one that does not is refused here too, and
     // the list goes back to the unit the box is still shown in.
     const std::optional<double> value = CheckNumberBox(
-        context_, helpContextId_, *setup_.box, setup_.notANumberMessage, setup_.negativeMessage);
+        context_, helpContextId_, *setup_.box, setup_.field(), FromRecordText(remembered));
     if (!value) {
         SelectItem(*setup_.list, FromRecordText(remembered));
         setup_.box->setFocus(Qt::OtherFocusReason);

@@ -4,6 +4,7 @@
 // shown in its number box, and the burn date's three controls with their checks. The windows own
 // the controls; these classes only act on them.
 
+#include "scenario/ScenarioChecks.h"
 #include "ui/InputWindowSupport.h"
 #include "ui/ProgramContext.h"
 #include "ui/Twips.h"
@@ -53,8 +54,7 @@ public:
         std::string* remembered;
         Converter convert;
         QString listName; // for "Illegal part of <listName>_Click"
-        QString notANumberMessage; // the box's own messages
-        QString negativeMessage;
+        std::function<ScenarioNumber()> field; // the field the box holds (its checks)
     };
 
     UnitList(ProgramContext& context, int helpContextId, Setup setup);
@@ -120,20 +120,18 @@ private:
 // The burn name box's check: at most 30 characters, stored in BurnName.
 bool CheckBurnName(ProgramContext& context, int helpContextId, const QLineEdit& nameBox);
 
-// The number box's check with the standard messages; the accepted value, or nothing after the
-// message.
-std::optional<double> CheckNumberBox(
-    ProgramContext& context, int helpContextId, const QLineEdit& box, const QString& field);
-// The same with the box's own wording of the two messages.
+// The check of a scenario field's box, as the run checks the field: the accepted value, or
+// nothing after the message. `units` is the unit the box's value is in.
 std::optional<double> CheckNumberBox(ProgramContext& context, int helpContextId,
-    const QLineEdit& box, const QString& notANumberMessage, const QString& negativeMessage);
+    const QLineEdit& box, ScenarioNumber field, const QString& units = {});
 
-// The two standard messages of a number box: "<field> is not a number" and
-// "The <field> cannot have a negative value".
-QString NotANumberMessage(const QString& field);
-QString NegativeValueMessage(const QString& field);
+// A box that always holds the same field.
+std::function<ScenarioNumber()> FieldOf(ScenarioNumber field);
+// Whether the burn-type list shows a pile burn; its area box then holds the pile volume.
+bool IsPiled(const QComboBox& burnType);
+ScenarioNumber AreaFieldOf(const QComboBox& burnType);
 
-// The number of piles box's check: a number, not negative, rounded to the nearest whole
+// The number of piles box's check: a number of at least one pile, rounded to the nearest whole
 // number (halves to even), and within the record's 16-bit field.
 std::optional<std::int16_t> CheckPileCount(
     ProgramContext& context, int helpContextId, const QLineEdit& box);
@@ -146,8 +144,8 @@ std::optional<std::int16_t> ValidPileCount(const QLineEdit& box);
 // Puts a number into a box in general decimal form.
 void ShowNumber(QLineEdit& box, double value);
 
-// The items of a unit list.
-QStringList UnitItems(std::span<const std::string_view> units);
+// The items of a list (units, burn types, regions...) from the core's list.
+QStringList ListItems(std::span<const std::string_view> items);
 // Empties the list and fills it again without raising its selection signals.
 void RefillList(QComboBox& list, const QStringList& items);
 

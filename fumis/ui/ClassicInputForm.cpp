@@ -133,20 +133,19 @@ void ClassicInputForm::CreateControls()
     PlaceInTwips(*label2_, 4200, RowTop(2), 240, kRowHeight);
     PlaceInTwips(*year_, 4460, RowTop(2), 820, kRowHeight);
 
-    burnType_ = list("BurnType", { QStringLiteral("BROADCAST"), QStringLiteral("PILED") });
+    burnType_ = list("BurnType", ListItems(lists::kBurnTypes));
     PlaceInTwips(*burnType_, kBoxLeft, RowTop(3), kBoxWidth, kRowHeight);
-    fuelType_ = list(
-        "FuelType", { QStringLiteral("GRASS"), QStringLiteral("BRUSH"), QStringLiteral("WOODY") });
+    fuelType_ = list("FuelType", ListItems(lists::kFuelTypes));
     PlaceInTwips(*fuelType_, kBoxLeft, RowTop(4), kBoxWidth, kRowHeight);
 
     loading_ = box("Loading", "2.75");
-    loadUnits_ = list("LoadUnits", UnitItems(kLoadingUnits));
+    loadUnits_ = list("LoadUnits", ListItems(kLoadingUnits));
     duration_ = box("Duration", "4.0");
-    durationUnits_ = list("DurationUnits", UnitItems(kDurationUnits));
+    durationUnits_ = list("DurationUnits", ListItems(kDurationUnits));
     intensity_ = box("Intensity", "200");
-    intensityUnits_ = list("IntensityUnits", UnitItems(kIntensityUnits));
+    intensityUnits_ = list("IntensityUnits", ListItems(kIntensityUnits));
     area_ = box("Area", "20");
-    areaUnits_ = list("AreaUnits", UnitItems(kAreaUnits));
+    areaUnits_ = list("AreaUnits", ListItems(kAreaUnits));
     const std::pair<QLineEdit*, QComboBox*> quantities[] = { { loading_, loadUnits_ },
         { duration_, durationUnits_ }, { intensity_, intensityUnits_ }, { area_, areaUnits_ } };
     int row = 5;
@@ -173,26 +172,24 @@ void ClassicInputForm::CreateControls()
     SelectItem(*day_, QStringLiteral("01"));
 
     auto unitList = [this](QComboBox* units, QLineEdit* quantity, std::string& remembered,
-                        UnitList::Converter convert, const char* field) {
+                        UnitList::Converter convert, std::function<ScenarioNumber()> field) {
         return std::make_unique<UnitList>(context_, help::kClassicWindow,
             UnitList::Setup { units, quantity, &remembered, std::move(convert), units->objectName(),
-                NotANumberMessage(QString::fromLatin1(field)),
-                NegativeValueMessage(QString::fromLatin1(field)) });
+                std::move(field) });
     };
-    loadingList_
-        = unitList(loadUnits_, loading_, record_.PrevLoadingUnits, ConvertLoading, "Fuel Loading");
-    durationList_ = unitList(
-        durationUnits_, duration_, record_.PrevDurationUnits, ConvertDuration, "Burn Duration");
+    loadingList_ = unitList(loadUnits_, loading_, record_.PrevLoadingUnits, ConvertLoading,
+        FieldOf(ScenarioNumber::Loading));
+    durationList_ = unitList(durationUnits_, duration_, record_.PrevDurationUnits, ConvertDuration,
+        FieldOf(ScenarioNumber::Duration));
     intensityList_ = unitList(intensityUnits_, intensity_, record_.PrevIntensityUnits,
-        ConvertIntensity, "Fireline Intensity");
+        ConvertIntensity, FieldOf(ScenarioNumber::Intensity));
     // The area list converts by the burn type selected beside it.
     areaList_ = unitList(
         areaUnits_, area_, record_.PrevAreaUnits,
         [this](double value, std::string_view from, std::string_view to) {
-            return ConvertAreaOrVolume(
-                value, from, to, burnType_->currentText() == QStringLiteral("PILED"));
+            return ConvertAreaOrVolume(value, from, to, IsPiled(*burnType_));
         },
-        "Burn Area");
+        [this] { return AreaFieldOf(*burnType_); });
     durationList_->afterConversion = [this] { StoreDuration(); };
     areaList_->afterConversion = [this] { StoreAreaOrVolume(); };
     connect(burnType_, &QComboBox::currentIndexChanged, this, [this](int) { BurnTypeSelected(); });
@@ -218,19 +215,26 @@ void ClassicInputForm::WatchControls()
     leaveCheck_->Watch(*year_, [this] { return date_->CheckYear(); });
     CapitaliseTyping(*mon_);
 
-    auto watchNumber = [this](QLineEdit* box, const char* field, std::function<void()> store) {
-        leaveCheck_->Watch(*box, [this, box, field, store = std::move(store)] {
-            if (!CheckNumberBox(context_, help::kClassicWindow, *box, QString::fromLatin1(field))) {
-                return false;
-            }
-            store();
-            return true;
-        });
+    auto watchNumber = [this](QLineEdit* box, const QComboBox* units,
+                           std::function<ScenarioNumber()> field, std::function<void()> store) {
+        leaveCheck_->Watch(
+            *box, [this, box, units, field = std::move(field), store = std::move(store)] {
+                if (!CheckNumberBox(
+                        context_, help::kClassicWindow, *box, field(), units->currentText())) {
+                    return false;
+                }
+                store();
+                return true;
+            });
     };
-    watchNumber(loading_, "Fuel Loading", [this] { StoreLoading(); });
-    watchNumber(duration_, "Burn Duration", [this] { StoreDuration(); });
-    watchNumber(intensity_, "Fireline Intensity", [this] { StoreIntensity(); });
-    watchNumber(area_, "Burn Area", [this] { StoreAreaOrVolume(); });
+    watchNumber(loading_, loadUnits_, FieldOf(ScenarioNumber::Loading), [this] { StoreLoading(); });
+    watchNumber(
+        duration_, durationUnits_, FieldOf(ScenarioNumber::Duration), [this] { StoreDuration(); });
+    watchNumber(intensity_, intensityUnits_, FieldOf(ScenarioNumber::Intensity),
+        [this] { StoreIntensity(); });
+    watchNumber(
+        area_, areaUnits_, [this] { return AreaFieldOf(*burnType_); },
+        [this] { StoreAreaOrVolume(); });
     leaveCheck_->Watch(*numPiles_, [this] {
         const std::optional<std::int16_t> count
             = CheckPileCount(context_, help::kClassicWindow, *numPiles_);
@@ -303,7 +307,7 @@ void ClassicInputForm::ApplyBurnTypeLayout(bool piled)
     SetInputEnabled(*loading_, !piled);
     SetInputEnabled(*loadUnits_, !piled);
     nameLabels_[7]->setText(piled ? QStringLiteral("Pile Volume") : QStringLiteral("Burn Area"));
-    RefillList(*areaUnits_, piled ? UnitItems(kPileVolumeUnits) : UnitItems(kAreaUnits));
+    RefillList(*areaUnits_, piled ? ListItems(kPileVolumeUnits) : ListItems(kAreaUnits));
     piledLayout_ = piled;
 }
 
@@ -377,7 +381,7 @@ void ClassicInputForm::StoreIntoRecord(bool unloading)
     StoreIntensity();
     StoreDuration();
     StoreAreaOrVolume();
-    if (unloading || burnType_->currentText() == QStringLiteral("PILED")) {
+    if (unloading || IsPiled(*burnType_)) {
         StorePileCount();
     }
 }

@@ -184,35 +184,28 @@ void FUMIS4::CreateMenus()
 
 // ---- Menu states ------------------------------------------------------------------------------
 
-void FUMIS4::SetSaveMenusEnabled(bool enabled)
+void FUMIS4::ApplyMenuMoment(MenuMoment moment)
 {
-    for (QAction* action : { saveMenu_->menuAction(), saveAsMenu_->menuAction(), saveInputItem_,
-             saveOutputItem_, saveAsInputItem_, saveAsOutputItem_ }) {
-        action->setEnabled(enabled);
-    }
-}
-
-void FUMIS4::SetStartupMenus()
-{
-    fileMenu_->menuAction()->setEnabled(true);
-    closeItem_->setEnabled(false);
-    SetSaveMenusEnabled(false);
-    pageSetupItem_->setEnabled(false);
-    printItem_->setEnabled(false);
-    editMenu_->menuAction()->setEnabled(false);
-    modifyMenu_->menuAction()->setEnabled(false);
-    viewMenu_->menuAction()->setEnabled(false);
-    helpMenu_->menuAction()->setEnabled(true);
-}
-
-void FUMIS4::SetOutputMenusAfterRun()
-{
-    pageSetupItem_->setEnabled(false);
-    printItem_->setEnabled(true);
-    SetSaveMenusEnabled(true);
-    modifyMenu_->menuAction()->setEnabled(true);
-    editMenu_->menuAction()->setEnabled(true);
-    viewMenu_->menuAction()->setEnabled(true);
+    const MenuStates states = MenuStatesAt(moment);
+    const auto apply = [](MenuState state, std::initializer_list<QAction*> actions) {
+        if (state == MenuState::Keep) {
+            return;
+        }
+        for (QAction* action : actions) {
+            action->setEnabled(state == MenuState::On);
+        }
+    };
+    apply(states.file, { fileMenu_->menuAction() });
+    apply(states.close, { closeItem_ });
+    apply(states.save,
+        { saveMenu_->menuAction(), saveAsMenu_->menuAction(), saveInputItem_, saveOutputItem_,
+            saveAsInputItem_, saveAsOutputItem_ });
+    apply(states.pageSetup, { pageSetupItem_ });
+    apply(states.print, { printItem_ });
+    apply(states.edit, { editMenu_->menuAction() });
+    apply(states.modify, { modifyMenu_->menuAction() });
+    apply(states.view, { viewMenu_->menuAction() });
+    apply(states.help, { helpMenu_->menuAction() });
 }
 
 // ---- Start-up and ending ----------------------------------------------------------------------
@@ -220,7 +213,7 @@ void FUMIS4::SetOutputMenusAfterRun()
 bool FUMIS4::Load()
 {
     PrepareRecordAtStartup(record_);
-    SetStartupMenus();
+    ApplyMenuMoment(MenuMoment::StartUp);
     start_ = new FumisStart(record_, mdi_->viewport());
     start_->lower();
     start_->show();
@@ -436,13 +429,12 @@ void FUMIS4::DeleteWorkFiles()
 void FUMIS4::FileNew()
 {
     UnloadOutputWindow();
-    editMenu_->menuAction()->setEnabled(false);
     start_->repaint();
     DeleteWorkFiles();
     if (IsSet(record_.ScenarioOpen)) {
         FileClose();
     }
-    closeItem_->setEnabled(true);
+    ApplyMenuMoment(MenuMoment::FileNew);
     SetScenarioDefaults(record_);
     start_->SetTextsVisible(false);
     ShowCalculationTypeForm();
@@ -460,7 +452,7 @@ void FUMIS4::FileClose()
     UnloadOutputWindow();
     UnloadViewWindow();
     UnloadInputWindows();
-    SetStartupMenus();
+    ApplyMenuMoment(MenuMoment::FileClose);
     start_->SetTextsVisible(true);
     start_->show();
     record_.ScenarioOpen = kFalse;
@@ -502,7 +494,7 @@ void FUMIS4::ReadScenario(const QString& path)
     }
     // Every window of the scenario shows what was read, each with its Run button.
     std::vector<InputWindow> shown { InputWindow::CalculationType };
-    for (const InputWindow kind : MethodWindowsOf(record_.CalcType)) {
+    for (const InputWindow kind : MethodWindowsOf(CalcTypeOf(record_.CalcType))) {
         shown.push_back(kind);
     }
     shown.push_back(InputWindow::Met);
@@ -516,11 +508,7 @@ void FUMIS4::ReadScenario(const QString& path)
             form->parentWidget()->hide();
         }
     }
-    SetSaveMenusEnabled(true);
-    modifyMenu_->menuAction()->setEnabled(true);
-    viewMenu_->menuAction()->setEnabled(true);
-    // An opened scenario can be closed like a new one.
-    closeItem_->setEnabled(true);
+    ApplyMenuMoment(MenuMoment::FileOpened);
     record_.ScenarioOpen = kTrue;
     start_->SetTextsVisible(false);
     ShowCalculationTypeForm();
@@ -631,7 +619,7 @@ void FUMIS4::BeginModify()
 void FUMIS4::ModifyInfo()
 {
     BeginModify();
-    editMenu_->menuAction()->setEnabled(false);
+    ApplyMenuMoment(MenuMoment::ModifyInput);
     start_->show();
     if (!RefreshOrLoadInputWindow(InputWindow::CalculationType)) {
         return;
@@ -642,40 +630,29 @@ void FUMIS4::ModifyInfo()
 void FUMIS4::ModifyFumisInput()
 {
     BeginModify();
-    editMenu_->menuAction()->setEnabled(false);
-    const std::string& type = record_.CalcType;
-    if (type == "ClassicFumis") {
-        for (const auto other :
-            { InputWindow::New, InputWindow::TovakSite, InputWindow::TovakIgnition }) {
-            UnloadInputWindow(other);
-        }
-        if (RefreshOrLoadInputWindow(InputWindow::Classic)) {
-            ShowInputWindow(InputWindow::Classic);
-        }
-    } else if (type == "NewFumis") {
-        for (const auto other :
-            { InputWindow::Classic, InputWindow::TovakSite, InputWindow::TovakIgnition }) {
-            UnloadInputWindow(other);
-        }
-        if (RefreshOrLoadInputWindow(InputWindow::New)) {
-            ShowInputWindow(InputWindow::New);
-        }
-    } else if (type == "Tovak") {
-        UnloadInputWindow(InputWindow::Classic);
-        for (const auto kind :
-            { InputWindow::New, InputWindow::TovakSite, InputWindow::TovakIgnition }) {
-            if (!RefreshOrLoadInputWindow(kind)) {
-                return;
-            }
-        }
-        ShowInputWindow(InputWindow::New);
+    ApplyMenuMoment(MenuMoment::ModifyInput);
+    const CalcType type = CalcTypeOf(record_.CalcType);
+    const std::span<const InputWindow> windows = MethodWindowsOf(type);
+    if (windows.empty()) {
+        return;
     }
+    for (const InputWindow other : kBurnWindows) {
+        if (!IsMethodWindowOf(type, other)) {
+            UnloadInputWindow(other);
+        }
+    }
+    for (const InputWindow kind : windows) {
+        if (!RefreshOrLoadInputWindow(kind)) {
+            return;
+        }
+    }
+    ShowInputWindow(windows.front());
 }
 
 void FUMIS4::ModifyMet()
 {
     BeginModify();
-    editMenu_->menuAction()->setEnabled(false);
+    ApplyMenuMoment(MenuMoment::ModifyInput);
     if (RefreshOrLoadInputWindow(InputWindow::Met)) {
         ShowInputWindow(InputWindow::Met);
     }
@@ -684,7 +661,7 @@ void FUMIS4::ModifyMet()
 void FUMIS4::ModifyReceptors()
 {
     BeginModify();
-    editMenu_->menuAction()->setEnabled(true);
+    ApplyMenuMoment(MenuMoment::ModifyReceptorsOrViewOutput);
     if (RefreshOrLoadInputWindow(InputWindow::Receptor)) {
         ShowInputWindow(InputWindow::Receptor);
     }
@@ -745,7 +722,7 @@ void FUMIS4::ViewOutput()
     }
     ViewForm& view = LoadViewWindow();
     view.AppendText(ReportTextFromBytes(text));
-    editMenu_->menuAction()->setEnabled(true);
+    ApplyMenuMoment(MenuMoment::ModifyReceptorsOrViewOutput);
     ShowViewWindow();
 }
 
@@ -807,7 +784,7 @@ void FUMIS4::ShowRunError(const std::string& message, std::int32_t helpContextId
 
 void FUMIS4::ShowReport(const std::string& reportText)
 {
-    SetOutputMenusAfterRun();
+    ApplyMenuMoment(MenuMoment::RunFinished);
     // The input windows stay loaded but hidden, each with its Run button, for Modify.
     if (InputForm* calculationType = LoadInputWindow(InputWindow::CalculationType)) {
         calculationType->SetRunButtonVisible(true);

@@ -6,6 +6,7 @@
 
 #include "scenario/RunScenario.h"
 #include "ui/InputForm.h"
+#include "ui/MenuMoments.h"
 #include "ui/ProgramContext.h"
 #include "ui/ProgramCore.h"
 
@@ -109,9 +110,8 @@ protected:
 
 private:
     void CreateMenus();
-    void SetStartupMenus();
-    void SetSaveMenusEnabled(bool enabled);
-    void SetOutputMenusAfterRun();
+    // Sets the menus as the moment's row of the menu table says.
+    void ApplyMenuMoment(MenuMoment moment);
     void ShowMessage(const QString& message);
     void DeleteWorkFiles();
     // The second half of File/Open: reads the chosen file and shows what was read.

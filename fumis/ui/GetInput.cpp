@@ -22,10 +22,7 @@ namespace fumis::ui {
 
 namespace {
 
-constexpr double kLargestLocalStandard = 1000.0;
-
 // The calculation type each option button stands for, in order.
-const std::array<const char*, 3> kCalcTypes = { "ClassicFumis", "NewFumis", "Tovak" };
 const std::array<const char*, 3> kCalcLabels
     = { "Fumis Classic", "New Fumis  ", "Tovak               " };
 const std::array<const char*, 4> kStandardLabels = { "TSP", "PM-10", "PM-2.5", "Local" };
@@ -46,17 +43,7 @@ QFont ArialFont(double points, bool bold)
 
 NumberEntry CheckLocalStandardValue(const QString& text)
 {
-    NumberEntry entry = CheckNumberEntry(text, QStringLiteral("Standard"), true);
-    if (!entry.value) {
-        return entry;
-    }
-    if (*entry.value < 0.0) {
-        return { std::nullopt, QStringLiteral("The local standard cannot have a negative value") };
-    }
-    if (*entry.value > kLargestLocalStandard) {
-        return { std::nullopt, QStringLiteral("This value may be too large for a local standard") };
-    }
-    return entry;
+    return CheckFieldEntry(text, ScenarioNumber::LocalStandard);
 }
 
 GetInput::GetInput(ProgramContext& context, InputWindowHost host, QWidget* parent)
@@ -96,7 +83,7 @@ GetInput::GetInput(ProgramContext& context, InputWindowHost host, QWidget* paren
         PlaceInTwips(*label, 600, 360 * i, 1455, 330);
         help->Attach(*label, help::kCalculationType);
         connect(radio, &QRadioButton::clicked, this,
-            [this, i] { record_.CalcType = kCalcTypes.at(static_cast<std::size_t>(i)); });
+            [this, i] { record_.CalcType = kCalcTypeTexts.at(static_cast<std::size_t>(i)); });
     }
 
     QLabel* stdLabel = MakeLabel(
@@ -156,8 +143,8 @@ bool GetInput::Fill()
 {
     record_.LoadFailed = kFalse;
     int type = -1;
-    for (std::size_t i = 0; i < kCalcTypes.size(); ++i) {
-        if (record_.CalcType == kCalcTypes.at(i)) {
+    for (std::size_t i = 0; i < kCalcTypeTexts.size(); ++i) {
+        if (record_.CalcType == kCalcTypeTexts.at(i)) {
             type = static_cast<int>(i);
         }
     }
@@ -251,8 +238,8 @@ bool GetInput::ValidateStandardValue()
 void GetInput::Store(const QString& noTypeMessage)
 {
     const int type = calcRadios_->checkedId();
-    if (type >= 0 && type < static_cast<int>(kCalcTypes.size())) {
-        record_.CalcType = kCalcTypes.at(static_cast<std::size_t>(type));
+    if (type >= 0 && type < static_cast<int>(kCalcTypeTexts.size())) {
+        record_.CalcType = kCalcTypeTexts.at(static_cast<std::size_t>(type));
     } else {
         ShowErrorBox(context_, noTypeMessage);
     }
@@ -279,23 +266,18 @@ void GetInput::NextClicked()
     record_.HelpContextId = help::kCalculationType;
     Store(QStringLiteral("Error in GetInput_Next"));
     HideWindow(*this);
-    const std::string& type = record_.CalcType;
-    InputWindow burnWindow = InputWindow::Classic;
-    if (type == "ClassicFumis") {
-        for (const auto other :
-            { InputWindow::New, InputWindow::TovakSite, InputWindow::TovakIgnition }) {
-            host_.unload(other);
-        }
-    } else if (type == "NewFumis" || type == "Tovak") {
-        if (type == "NewFumis") {
-            host_.unload(InputWindow::TovakSite);
-            host_.unload(InputWindow::TovakIgnition);
-        }
-        host_.unload(InputWindow::Classic);
-        burnWindow = InputWindow::New; // the Tovak windows follow the new burn window
-    } else {
+    const CalcType type = CalcTypeOf(record_.CalcType);
+    const std::span<const InputWindow> windows = MethodWindowsOf(type);
+    if (windows.empty()) {
         return;
     }
+    for (const InputWindow other : kBurnWindows) {
+        if (!IsMethodWindowOf(type, other)) {
+            host_.unload(other);
+        }
+    }
+    // The production-model windows follow the new burn window.
+    const InputWindow burnWindow = windows.front();
     if (host_.refreshOrLoad(burnWindow)) {
         host_.place(burnWindow, 0, 0);
         host_.show(burnWindow);

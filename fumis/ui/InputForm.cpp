@@ -309,22 +309,29 @@ void InputForm::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-std::span<const InputWindow> MethodWindowsOf(const std::string& calcType)
+std::span<const InputWindow> MethodWindowsOf(CalcType type)
 {
     static constexpr InputWindow kClassic[] = { InputWindow::Classic };
     static constexpr InputWindow kNew[] = { InputWindow::New };
     static constexpr InputWindow kTovak[]
         = { InputWindow::New, InputWindow::TovakSite, InputWindow::TovakIgnition };
-    if (calcType == "ClassicFumis") {
+    switch (type) {
+    case CalcType::Classic:
         return kClassic;
-    }
-    if (calcType == "NewFumis") {
+    case CalcType::New:
         return kNew;
-    }
-    if (calcType == "Tovak") {
+    case CalcType::Tovak:
         return kTovak;
+    case CalcType::Unknown:
+        break;
     }
     return {};
+}
+
+bool IsMethodWindowOf(CalcType type, InputWindow window)
+{
+    const std::span<const InputWindow> windows = MethodWindowsOf(type);
+    return std::find(windows.begin(), windows.end(), window) != windows.end();
 }
 
 void MakeBorderlessChild(QWidget& window)

@@ -7,11 +7,13 @@
 // (the window's help topic, then the error box), the attachment of context help, and the
 // window's unload. Each window keeps only what is its own.
 
+#include "scenario/CalcType.h"
 #include "scenario/RunScenario.h"
 #include "ui/ProgramContext.h"
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <span>
 #include <string>
@@ -129,7 +131,12 @@ int WidthForText(const QWidget& control);
 // The burn windows of a calculation type, in the order the user meets them: the classic
 // window; the new window; or the new window and the two production-model windows. None for a
 // type that is none of the three.
-std::span<const InputWindow> MethodWindowsOf(const std::string& calcType);
+std::span<const InputWindow> MethodWindowsOf(CalcType type);
+// Whether a burn window belongs to the calculation type.
+bool IsMethodWindowOf(CalcType type, InputWindow window);
+// Every burn window, whatever the type.
+inline constexpr std::array<InputWindow, 4> kBurnWindows = { InputWindow::Classic, InputWindow::New,
+    InputWindow::TovakSite, InputWindow::TovakIgnition };
 
 // Takes the border, caption and buttons off the window's frame sub-window (when it has one)
 // and fits the frame to the window.

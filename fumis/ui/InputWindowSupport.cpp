@@ -1,5 +1,6 @@
 #include "ui/InputWindowSupport.h"
 
+#include "scenario/ScenarioChecks.h"
 #include "ui/BurnDateCheck.h"
 #include "ui/FUMIS4.h"
 #include "ui/ModalInteractions.h"
@@ -18,15 +19,13 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace fumis::ui {
 
 namespace {
-
-const std::array<const char*, 16> kCompassPoints = { "N", "NNE", "NE", "ENE", "E", "ESE", "SE",
-    "SSE", "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW" };
 
 // Selects the whole text of a box when it gains the focus.
 class SelectAllFilter final : public QObject {
@@ -237,16 +236,17 @@ void PrepareCompassList(QComboBox& list)
     list.setEditable(true);
     list.setInsertPolicy(QComboBox::NoInsert);
     list.setCompleter(nullptr);
-    for (const char* point : kCompassPoints) {
-        list.addItem(QString::fromLatin1(point));
+    for (const std::string_view point : lists::kCompassPoints) {
+        list.addItem(QString::fromLatin1(point.data(), static_cast<qsizetype>(point.size())));
     }
     CapitaliseTyping(list);
 }
 
 int CompassPointPosition(const QString& text)
 {
-    for (std::size_t i = 0; i < kCompassPoints.size(); ++i) {
-        if (text == QLatin1String(kCompassPoints[i])) {
+    const std::span<const std::string_view> points = lists::kCompassPoints;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (text == QLatin1String(points[i].data(), static_cast<qsizetype>(points[i].size()))) {
             return static_cast<int>(i);
         }
     }

@@ -37,27 +37,9 @@ int RowTop(int row)
     return kFirstRow + (row - 1) * kRowStep;
 }
 
-// The two names each speed box's messages use.
-struct SpeedBox {
-    const char* notANumberField;
-    const char* negativeField;
-};
-const std::array<SpeedBox, 3> kSpeedBoxes
-    = { SpeedBox { "Wind Speed Minimum", "Minimum Wind Speed" },
-          SpeedBox { "Wind Speed Maximum", "Maximum Wind Speed" },
-          SpeedBox { "Wind Speed Increment", "Wind Speed Increment" } };
-
-NumberEntry CheckBox(
-    const QString& text, const QString& notANumberField, const QString& negativeField)
-{
-    NumberEntry entry = CheckNumberEntry(text, notANumberField, true);
-    if (entry.value && *entry.value < 0.0) {
-        return { std::nullopt,
-            QStringLiteral("The ") + negativeField
-                + QStringLiteral(" cannot have a negative value") };
-    }
-    return entry;
-}
+// The field each speed box holds (its checks and messages).
+constexpr std::array<ScenarioNumber, 3> kSpeedFields = { ScenarioNumber::WindSpeedMinimum,
+    ScenarioNumber::WindSpeedMaximum, ScenarioNumber::WindSpeedIncrement };
 
 QString General(double value)
 {
@@ -276,9 +258,8 @@ bool MetInputForm::ValidateControl(QWidget& control)
 
 bool MetInputForm::ValidateSpeed(std::size_t box)
 {
-    const NumberEntry entry = CheckBox(wndspd_.at(box)->text(),
-        QString::fromLatin1(kSpeedBoxes.at(box).notANumberField),
-        QString::fromLatin1(kSpeedBoxes.at(box).negativeField));
+    const NumberEntry entry
+        = CheckFieldEntry(wndspd_.at(box)->text(), kSpeedFields.at(box), wsUnits_->currentText());
     if (!entry.value) {
         ShowMessage(entry.message);
         return false;
@@ -297,9 +278,8 @@ bool MetInputForm::StoreShownSpeeds()
     // speed of one unit under the name of another.
     std::array<double, 3> speeds {};
     for (std::size_t i = 0; i < wndspd_.size(); ++i) {
-        const NumberEntry entry = CheckBox(wndspd_.at(i)->text(),
-            QString::fromLatin1(kSpeedBoxes.at(i).notANumberField),
-            QString::fromLatin1(kSpeedBoxes.at(i).negativeField));
+        const NumberEntry entry
+            = CheckFieldEntry(wndspd_.at(i)->text(), kSpeedFields.at(i), wsUnits_->currentText());
         if (!entry.value || wsUnits_->currentIndex() < 0) {
             return false;
         }
@@ -329,7 +309,7 @@ bool MetInputForm::ValidateDirection(std::size_t box)
 bool MetInputForm::ValidateMixingHeight()
 {
     const NumberEntry entry
-        = CheckBox(mixh_->text(), QStringLiteral("Mixing Height"), QStringLiteral("Mixing Height"));
+        = CheckFieldEntry(mixh_->text(), ScenarioNumber::MixingHeight, mixhUnits_->currentText());
     if (!entry.value) {
         ShowMessage(entry.message);
         return false;
@@ -369,7 +349,8 @@ bool MetInputForm::Store(bool check)
         return false;
     }
     // The height with its unit, or neither.
-    if (const NumberEntry height = CheckNumberEntry(mixh_->text(), QStringLiteral("Mixing Height"));
+    if (const NumberEntry height
+        = CheckFieldEntry(mixh_->text(), ScenarioNumber::MixingHeight, mixhUnits_->currentText());
         height.value && mixhUnits_->currentIndex() >= 0) {
         record_.MixingHeight = *height.value;
         record_.MixingHeightUnits = mixhUnits_->currentText().toStdString();
@@ -420,10 +401,9 @@ void MetInputForm::WindSpeedUnitsSelected()
     } else {
         for (QLineEdit* box : wndspd_) {
             // A box that does not hold a number is left for its own check to report.
-            if (const NumberEntry entry = CheckNumberEntry(box->text(), QString(), true);
-                entry.value) {
+            if (const std::optional<double> value = ParseNumberText(box->text())) {
                 box->setText(
-                    General(*ConvertWindSpeed(*entry.value, record_.PrevWindSpeedUnits, chosen)));
+                    General(*ConvertWindSpeed(*value, record_.PrevWindSpeedUnits, chosen)));
             }
         }
     }
@@ -438,10 +418,9 @@ void MetInputForm::MixingHeightUnitsSelected()
     const std::string chosen = mixhUnits_->currentText().toStdString();
     if (!ConvertMixingHeight(1.0, record_.PrevMixingHeightUnits, chosen)) {
         ShowMessage(QStringLiteral("Illegal part of MixhUnits_Click"));
-    } else if (const NumberEntry entry = CheckNumberEntry(mixh_->text(), QString(), true);
-               entry.value) {
+    } else if (const std::optional<double> value = ParseNumberText(mixh_->text())) {
         mixh_->setText(
-            General(*ConvertMixingHeight(*entry.value, record_.PrevMixingHeightUnits, chosen)));
+            General(*ConvertMixingHeight(*value, record_.PrevMixingHeightUnits, chosen)));
     }
     record_.PrevMixingHeightUnits = chosen;
 }

@@ -1,4 +1,5 @@
 #include "ui/NewInputForm.h"
+#include "scenario/CalcType.h"
 
 #include "scenario/units/AreaUnits.h"
 #include "scenario/units/DuffUnits.h"
@@ -61,26 +62,18 @@ struct LoadingRowLayout {
     const char* box;
     const char* list;
     int row;
-    const char* notANumber;
-    const char* negative;
+    ScenarioNumber field; // its checks and messages
     int tableColumn;
 };
 // Fine, small, large, very large, extra large, stump, duff.
 const LoadingRowLayout kLoadingRows[7] = {
-    { "FineLoading", "FLoadUnits", 5, "Fine Fuel Loading is not a number",
-        "The Fine Fuel Loading cannot have a negative value", 1 },
-    { "SmallLoading", "SLoadUnits", 6, "Small Fuel Loading is not a number",
-        "The SmallLoading cannot have a negative value", 2 },
-    { "LargeLoading", "LLoadUnits", 7, "Large Fuel Loading is not a number",
-        "The Large Fuel Loading cannot have a negative value", 3 },
-    { "LiveLoading", "LvLoadUnits", 8, "Live Fuel Loading is not a number",
-        "The Live Fuel Loading cannot have a negative value", 4 },
-    { "XLargeLoading", "XLoadUnits", 9, "Extra Large Fuel Loading is not a number",
-        "The Extra Large Loading cannot have a negative value", 6 },
-    { "StumpLoading", "StLoadUnits", 10, "Stump Fuel Loading is not a number",
-        "The Stump Loading cannot have a negative value", 7 },
-    { "DuffDepth", "DDepthUnits", 11, "Duff Depth is not a number",
-        "The Duff Depth cannot have a negative value", 5 },
+    { "FineLoading", "FLoadUnits", 5, ScenarioNumber::FineLoading, 1 },
+    { "SmallLoading", "SLoadUnits", 6, ScenarioNumber::SmallLoading, 2 },
+    { "LargeLoading", "LLoadUnits", 7, ScenarioNumber::LargeLoading, 3 },
+    { "LiveLoading", "LvLoadUnits", 8, ScenarioNumber::VeryLargeLoading, 4 },
+    { "XLargeLoading", "XLoadUnits", 9, ScenarioNumber::ExtraLargeLoading, 6 },
+    { "StumpLoading", "StLoadUnits", 10, ScenarioNumber::StumpLoading, 7 },
+    { "DuffDepth", "DDepthUnits", 11, ScenarioNumber::DuffDepth, 5 },
 };
 
 const char* const kFuelModels[20] = { "A Western annual grasslands", "B Dense tall brush",
@@ -192,7 +185,7 @@ void NewInputForm::CreateControls()
     PlaceInTwips(*label2_, 4320, RowTop(2), 240, kRowHeight);
     PlaceInTwips(*year_, 4580, RowTop(2), 820, kRowHeight);
 
-    burnType_ = list("BurnType", { QStringLiteral("BROADCAST"), QStringLiteral("PILED") });
+    burnType_ = list("BurnType", ListItems(lists::kBurnTypes));
     PlaceInTwips(*burnType_, kBoxLeft, RowTop(3), 2200, kRowHeight);
     defMod_ = new QPushButton(QStringLiteral("Default"), this);
     defMod_->setObjectName(QStringLiteral("DefMod"));
@@ -209,11 +202,11 @@ void NewInputForm::CreateControls()
     CreateLoadingRows();
 
     duration_ = box("Duration", "4");
-    durationUnits_ = list("DurationUnits", UnitItems(kDurationUnits));
+    durationUnits_ = list("DurationUnits", ListItems(kDurationUnits));
     PlaceInTwips(*duration_, kBoxLeft, RowTop(12), kBoxWidth, kRowHeight);
     PlaceInTwips(*durationUnits_, kUnitLeft, RowTop(12), kUnitWidth, kRowHeight);
     area_ = box("Area", "20");
-    areaUnits_ = list("AreaUnits", UnitItems(kAreaUnits));
+    areaUnits_ = list("AreaUnits", ListItems(kAreaUnits));
     PlaceInTwips(*area_, kBoxLeft, RowTop(13), kBoxWidth, kRowHeight);
     PlaceInTwips(*areaUnits_, kUnitLeft, RowTop(13), kUnitWidth, kRowHeight);
     numPiles_ = box("NumPiles", "10");
@@ -232,21 +225,20 @@ void NewInputForm::CreateControls()
     date_->FillLists();
 
     auto unitList = [this](QComboBox* units, QLineEdit* quantity, std::string& remembered,
-                        UnitList::Converter convert, const QString& field) {
+                        UnitList::Converter convert, std::function<ScenarioNumber()> field) {
         return std::make_unique<UnitList>(context_, help::kNewWindow,
             UnitList::Setup { units, quantity, &remembered, std::move(convert), units->objectName(),
-                NotANumberMessage(field), NegativeValueMessage(field) });
+                std::move(field) });
     };
     durationList_ = unitList(durationUnits_, duration_, record_.PrevDurationUnits, ConvertDuration,
-        QStringLiteral("Burn Duration"));
+        FieldOf(ScenarioNumber::Duration));
     // The area list converts by the burn type selected beside it.
     areaList_ = unitList(
         areaUnits_, area_, record_.PrevAreaUnits,
         [this](double value, std::string_view from, std::string_view to) {
-            return ConvertAreaOrVolume(
-                value, from, to, burnType_->currentText() == QStringLiteral("PILED"));
+            return ConvertAreaOrVolume(value, from, to, IsPiled(*burnType_));
         },
-        QStringLiteral("Burn Area"));
+        [this] { return AreaFieldOf(*burnType_); });
     areaList_->afterConversion = [this] { StoreAreaOrVolume(); };
     connect(burnType_, &QComboBox::currentIndexChanged, this, [this](int) { BurnTypeSelected(); });
 }
@@ -271,7 +263,7 @@ void NewInputForm::CreateLoadingRows()
         row.box->setObjectName(QString::fromLatin1(layout.box));
         row.list = new QComboBox(this);
         row.list->setObjectName(QString::fromLatin1(layout.list));
-        row.list->addItems(duff ? UnitItems(kDuffUnits) : UnitItems(kLoadingUnits));
+        row.list->addItems(duff ? ListItems(kDuffUnits) : ListItems(kLoadingUnits));
         PlaceInTwips(*row.box, kBoxLeft, RowTop(layout.row), kBoxWidth, kRowHeight);
         PlaceInTwips(*row.list, kUnitLeft, RowTop(layout.row), kUnitWidth, kRowHeight);
         row.value = std::get<0>(fields[i]);
@@ -280,8 +272,7 @@ void NewInputForm::CreateLoadingRows()
         row.units = std::make_unique<UnitList>(context_, help::kNewWindow,
             UnitList::Setup { row.list, row.box, std::get<2>(fields[i]),
                 duff ? UnitList::Converter(ConvertDuff) : UnitList::Converter(ConvertLoading),
-                row.list->objectName(), QString::fromLatin1(layout.notANumber),
-                QString::fromLatin1(layout.negative) });
+                row.list->objectName(), FieldOf(layout.field) });
     }
 }
 
@@ -310,8 +301,8 @@ void NewInputForm::WatchControls()
         leaveCheck_->Watch(*loadings_[i].box, [this, i] {
             const LoadingRow& row = loadings_[i];
             const LoadingRowLayout& layout = kLoadingRows[i];
-            if (!CheckNumberBox(context_, help::kNewWindow, *row.box,
-                    QString::fromLatin1(layout.notANumber), QString::fromLatin1(layout.negative))) {
+            if (!CheckNumberBox(
+                    context_, help::kNewWindow, *row.box, layout.field, row.list->currentText())) {
                 return false;
             }
             StoreLoadingRow(row);
@@ -320,15 +311,16 @@ void NewInputForm::WatchControls()
         SelectAllOnFocus(*loadings_[i].box);
     }
     leaveCheck_->Watch(*duration_, [this] {
-        if (!CheckNumberBox(
-                context_, help::kNewWindow, *duration_, QStringLiteral("Burn Duration"))) {
+        if (!CheckNumberBox(context_, help::kNewWindow, *duration_, ScenarioNumber::Duration,
+                durationUnits_->currentText())) {
             return false;
         }
         StoreDuration();
         return true;
     });
     leaveCheck_->Watch(*area_, [this] {
-        if (!CheckNumberBox(context_, help::kNewWindow, *area_, QStringLiteral("Burn Area"))) {
+        if (!CheckNumberBox(context_, help::kNewWindow, *area_, AreaFieldOf(*burnType_),
+                areaUnits_->currentText())) {
             return false;
         }
         StoreAreaOrVolume();
@@ -406,7 +398,7 @@ bool NewInputForm::Refresh()
 void NewInputForm::UnloadOtherWindows()
 {
     host_.unload(InputWindow::Classic);
-    if (record_.CalcType != "Tovak") {
+    if (CalcTypeOf(record_.CalcType) != CalcType::Tovak) {
         host_.unload(InputWindow::TovakSite);
         host_.unload(InputWindow::TovakIgnition);
     }
@@ -416,13 +408,13 @@ void NewInputForm::UnloadOtherWindows()
 void NewInputForm::SetCalculationTypeEnabling(bool bothWays)
 {
     LoadingRow& stump = loadings_[kStumpRow];
-    if (record_.CalcType == "NewFumis") {
+    if (CalcTypeOf(record_.CalcType) == CalcType::New) {
         SetInputEnabled(*stump.box, false);
         SetInputEnabled(*stump.list, false);
         if (bothWays) {
             SetInputEnabled(*burnType_, true);
         }
-    } else if (record_.CalcType == "Tovak") {
+    } else if (CalcTypeOf(record_.CalcType) == CalcType::Tovak) {
         SetInputEnabled(*burnType_, false);
         if (bothWays) {
             SetInputEnabled(*stump.box, true);
@@ -445,7 +437,7 @@ void NewInputForm::ApplyBurnTypeLayout(bool piled)
     }
     nameLabels_[kAreaLabel]->setText(
         piled ? QStringLiteral("Pile Volume") : QStringLiteral("Burn Area"));
-    RefillList(*areaUnits_, piled ? UnitItems(kPileVolumeUnits) : UnitItems(kAreaUnits));
+    RefillList(*areaUnits_, piled ? ListItems(kPileVolumeUnits) : ListItems(kAreaUnits));
     piledLayout_ = piled;
 }
 
@@ -548,7 +540,7 @@ void NewInputForm::StoreIntoRecord(bool unloading)
     }
     StoreDuration();
     StoreAreaOrVolume();
-    if (unloading || burnType_->currentText() == QStringLiteral("PILED")) {
+    if (unloading || IsPiled(*burnType_)) {
         StorePileCount();
     }
 }
@@ -562,8 +554,9 @@ void NewInputForm::NextClicked()
     }
     StoreIntoRecord(false);
     HideWindow(*this);
-    const InputWindow following
-        = record_.CalcType == "Tovak" ? InputWindow::TovakSite : InputWindow::Met;
+    const InputWindow following = CalcTypeOf(record_.CalcType) == CalcType::Tovak
+        ? InputWindow::TovakSite
+        : InputWindow::Met;
     host_.showNext(following);
 }
 

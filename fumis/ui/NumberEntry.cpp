@@ -4,17 +4,25 @@
 
 namespace fumis::ui {
 
-NumberEntry CheckNumberEntry(const QString& text, const QString& field, bool allowNegative)
+std::optional<double> ParseNumberText(const QString& text)
 {
-    const QByteArray bytes = text.toLatin1();
-    const std::optional<double> number
-        = ParseDecimal(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!number || text.contains(QChar::Null)) {
-        return { std::nullopt, field + QStringLiteral(" is not a number") };
+    if (text.contains(QChar::Null)) {
+        return std::nullopt;
     }
-    if (!allowNegative && *number < 0.0) {
-        return { std::nullopt,
-            QStringLiteral("The ") + field + QStringLiteral(" cannot have a negative value") };
+    const QByteArray bytes = text.toLatin1();
+    return ParseDecimal(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+NumberEntry CheckFieldEntry(const QString& text, ScenarioNumber field, const QString& units)
+{
+    const std::optional<double> number = ParseNumberText(text);
+    if (!number) {
+        return { std::nullopt, QString::fromStdString(NotANumberMessage(field)) };
+    }
+    const std::string message = NumberMessage(field, *number, units.toStdString());
+    if (!message.empty()) {
+        return { std::nullopt, QString::fromStdString(message) };
     }
     return { *number, QString() };
 }

@@ -1,8 +1,12 @@
 #pragma once
 
-// The one check every number box of the input windows makes when it is left: the text must be
-// a number ("<Field> is not a number") and, where the box takes no negative value, not below
-// zero ("The <Field> cannot have a negative value"). Zero is always accepted.
+// The checks a number box makes when it is left. A box of a scenario field applies the same
+// rules as the run's check of the whole record (one set of rules, in the core): the text must
+// be a number ("<Field> is not a number"), not below zero where the field takes no negative
+// value ("The <Field> cannot have a negative value"), an amount where the field needs one, and
+// within the field's range in the unit shown beside it.
+
+#include "scenario/ScenarioChecks.h"
 
 #include <QString>
 
@@ -15,7 +19,12 @@ struct NumberEntry {
     QString message; // the error box text when it did not
 };
 
-// `field` is the name the messages use, e.g. "Fuel Loading".
-NumberEntry CheckNumberEntry(const QString& text, const QString& field, bool allowNegative = false);
+// The text of a box as a number of any sign (a point as the decimal sign, blanks around it
+// allowed); nothing when it is not a number.
+std::optional<double> ParseNumberText(const QString& text);
+
+// The check of a scenario field's box. `units` is the unit the box's value is in (ignored for
+// fields without units).
+NumberEntry CheckFieldEntry(const QString& text, ScenarioNumber field, const QString& units = {});
 
 } // namespace fumis::ui

@@ -1,4 +1,5 @@
 #include "ui/ProgramCore.h"
+#include "scenario/CalcType.h"
 
 #include "scenario/InputEchoes.h"
 #include "scenario/ScenarioFile.h"
@@ -38,14 +39,20 @@ std::string InputEchoText(const ScenarioRecord& record)
 {
     // The same sections, in the same order, as the head of a run's report.
     std::string text;
-    if (record.CalcType == "ClassicFumis") {
+    switch (CalcTypeOf(record.CalcType)) {
+    case CalcType::Classic:
         AppendClassicEcho(record, text);
-    } else if (record.CalcType == "NewFumis") {
+        break;
+    case CalcType::New:
         AppendNewEcho(record, text);
-    } else if (record.CalcType == "Tovak") {
+        break;
+    case CalcType::Tovak:
         AppendNewEcho(record, text);
         AppendTovakEcho(record, text);
         AppendIgnitionEcho(record, text);
+        break;
+    case CalcType::Unknown:
+        break;
     }
     AppendMetEcho(record, text);
     AppendReceptorEcho(record, text);

@@ -243,7 +243,8 @@ bool RecInputForm::ValidateName()
 
 bool RecInputForm::ValidateDistance()
 {
-    const NumberEntry entry = CheckNumberEntry(dist_->text(), QStringLiteral("Receptor Distance"));
+    const NumberEntry entry = CheckFieldEntry(
+        dist_->text(), ScenarioNumber::ReceptorDistance, distUnits_->currentText());
     if (!entry.value) {
         ShowMessage(entry.message);
         return false;
@@ -271,10 +272,9 @@ void RecInputForm::DistanceUnitsSelected()
     const std::string chosen = distUnits_->currentText().toStdString();
     if (!ConvertDistance(1.0, record_.PrevReceptorDistanceUnits, chosen)) {
         ShowMessage(QStringLiteral("Illegal part of DistUnits_Click"));
-    } else if (const NumberEntry entry = CheckNumberEntry(dist_->text(), QString(), true);
-               entry.value) {
-        dist_->setText(QString::fromStdString(FormatGeneral(
-            *ConvertDistance(*entry.value, record_.PrevReceptorDistanceUnits, chosen))));
+    } else if (const std::optional<double> value = ParseNumberText(dist_->text())) {
+        dist_->setText(QString::fromStdString(
+            FormatGeneral(*ConvertDistance(*value, record_.PrevReceptorDistanceUnits, chosen))));
     }
     record_.PrevReceptorDistanceUnits = chosen;
 }
@@ -284,7 +284,8 @@ void RecInputForm::StoreBoxesInto(int number)
     const auto entry = static_cast<std::size_t>(number);
     record_.ReceptorName[entry] = recNameList_->currentText().toStdString();
     record_.ReceptorDirection[entry] = static_cast<std::int16_t>(direc_->currentIndex() + 1);
-    record_.ReceptorDistance[entry] = *CheckNumberEntry(dist_->text(), QString()).value;
+    // Only called once the distance box has passed its check.
+    record_.ReceptorDistance[entry] = ParseNumberText(dist_->text()).value_or(0.0);
     record_.ReceptorDistanceUnits[entry] = distUnits_->currentText().toStdString();
 }
 

@@ -74,7 +74,7 @@ void ShowClockText(QComboBox& list, const std::string& text)
 
 TovakContForm::TovakContForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
     : InputForm(context, std::move(host),
-        { "TovakContForm", "Tovak Input Continued", 6972, 4524, kTovakContHelp,
+        { "TovakContForm", "Tovak Input Continued", 6972, 4524, help::kIgnitionWindow,
             &ScenarioRecord::TovakContFormLoaded },
         parent)
 {
@@ -89,10 +89,10 @@ TovakContForm::TovakContForm(ProgramContext& context, InputWindowHost host, QWid
 
 void TovakContForm::StoreOnUnload()
 {
-    if (const auto hour = IgnitionClockValue(hour_->currentText().toStdString(), 23)) {
+    if (const auto hour = ClockValue(hour_->currentText().toStdString(), 23)) {
         record_.IgnitionHour = TwoDigitClockText(*hour);
     }
-    if (const auto minute = IgnitionClockValue(minute_->currentText().toStdString(), 59)) {
+    if (const auto minute = ClockValue(minute_->currentText().toStdString(), 59)) {
         record_.IgnitionMinute = TwoDigitClockText(*minute);
     }
     record_.IgnitionPeriodCount = static_cast<std::int16_t>(periods_->count());
@@ -110,7 +110,7 @@ void TovakContForm::BuildLayout()
     title->setFrameShape(QFrame::Box);
     title->setAlignment(Qt::AlignCenter);
     PlaceInTwips(*title, 468, 240, 6000, 420);
-    help->Attach(*title, kTovakContHelp);
+    help->Attach(*title, help::kIgnitionWindow);
 
     struct Caption {
         int index;
@@ -176,8 +176,8 @@ void TovakContForm::BuildLayout()
               help->Attach(*button, helpNumber);
               return button;
           };
-    QPushButton* add = addButton("AddBtn", "Add", 600, 3300, kAddPeriodHelp);
-    QPushButton* change = addButton("ChangeBtn", "Change", 2400, 3300, kChangePeriodHelp);
+    QPushButton* add = addButton("AddBtn", "Add", 600, 3300, help::kAddIgnitionPeriod);
+    QPushButton* change = addButton("ChangeBtn", "Change", 2400, 3300, help::kChangeIgnitionPeriod);
     QPushButton* remove = addButton("RemoveBtn", "Remove", 4200, 3300, 278);
     AddNextButton(1500, 3780, kButtonWidth, kButtonHeight, help::kIgnitionNext)
         ->setFocusPolicy(Qt::TabFocus);
@@ -275,8 +275,7 @@ void TovakContForm::Tell(const std::string& message, std::int32_t helpContextId)
 bool TovakContForm::ValidateClock(QComboBox& list)
 {
     const bool hour = &list == hour_;
-    const std::optional<int> value
-        = IgnitionClockValue(list.currentText().toStdString(), hour ? 23 : 59);
+    const std::optional<int> value = ClockValue(list.currentText().toStdString(), hour ? 23 : 59);
     if (!value) {
         Refuse(FromStd(hour ? kInvalidHourMessage : kInvalidMinuteMessage));
         return false;
@@ -288,16 +287,12 @@ bool TovakContForm::ValidateClock(QComboBox& list)
 
 bool TovakContForm::ValidateBox(QLineEdit& box)
 {
-    const IgnitionBox which = &box == duration_ ? IgnitionBox::Duration
-        : &box == wait_                         ? IgnitionBox::Wait
-                                                : IgnitionBox::Percent;
-    const NumberEntry entry = CheckNumberEntry(box.text(), FromStd(IgnitionBoxName(which)), true);
+    const ScenarioNumber field = &box == duration_ ? ScenarioNumber::IgnitionDuration
+        : &box == wait_                            ? ScenarioNumber::IgnitionWait
+                                                   : ScenarioNumber::IgnitionPercent;
+    const NumberEntry entry = CheckFieldEntry(box.text(), field);
     if (!entry.value) {
         Refuse(entry.message);
-        return false;
-    }
-    if (const std::string message = IgnitionRangeMessage(which, *entry.value); !message.empty()) {
-        Refuse(FromStd(message));
         return false;
     }
     return true;
@@ -334,7 +329,7 @@ std::optional<IgnitionPeriod> TovakContForm::CheckedPeriodBoxes()
 void TovakContForm::Add()
 {
     if (record_.IgnitionPeriodCount + 1 > kMaxIgnitionPeriods) {
-        Tell(std::string(kTooManyPeriodsMessage), kTovakContHelp);
+        Tell(std::string(kTooManyPeriodsMessage), help::kIgnitionWindow);
         return;
     }
     const std::optional<IgnitionPeriod> period = CheckedPeriodBoxes();
@@ -354,7 +349,7 @@ void TovakContForm::Change()
     const int selected = record_.SelectedIgnitionPeriod;
     if (record_.IgnitionPeriodCount == 0 || selected < 1
         || selected > record_.IgnitionPeriodCount) {
-        Tell(std::string(kNothingToChangeMessage), kChangePeriodHelp);
+        Tell(std::string(kNothingToChangeMessage), help::kChangeIgnitionPeriod);
         return;
     }
     if (const std::optional<IgnitionPeriod> period = CheckedPeriodBoxes()) {
@@ -365,7 +360,7 @@ void TovakContForm::Change()
 void TovakContForm::Remove()
 {
     if (record_.IgnitionPeriodCount == 0) {
-        Tell(std::string(kNothingToRemoveMessage), kTovakContHelp);
+        Tell(std::string(kNothingToRemoveMessage), help::kIgnitionWindow);
         return;
     }
     const std::optional<int> shown = RemoveIgnitionPeriod(record_, periods_->currentIndex() + 1);

@@ -1,9 +1,10 @@
 #pragma once
 
-// What the ignition schedule window (TovakContForm) does that needs no window: the clock
-// checks of the first ignition, the range tests of the three period boxes, the period list
-// kept in the record (add, change, remove) and the checks of Next and Run.
+// What the ignition schedule window (TovakContForm) does that needs no window beside the
+// scenario checks: the clock lists of the first ignition, the period list kept in the record
+// (add, change, remove) and the checks of Next and Run.
 
+#include "scenario/ScenarioChecks.h"
 #include "scenario/ScenarioRecord.h"
 
 #include <optional>
@@ -12,28 +13,12 @@
 
 namespace fumis::ui {
 
-// Help topics the window's messages open.
-inline constexpr std::int32_t kTovakContHelp = 270;
-inline constexpr std::int32_t kAreaBurnedHelp = 275; // the PctBurn box
-inline constexpr std::int32_t kAddPeriodHelp = 276;
-inline constexpr std::int32_t kChangePeriodHelp = 277;
-inline constexpr std::int32_t kNewFormDurationHelp = 107; // the new input form's Duration box
-
-// The hour (largest 23) or minute (largest 59) a typed text names: a number equal to one of
-// 0 to `largest`; nothing otherwise.
-std::optional<int> IgnitionClockValue(std::string_view text, int largest);
 // The list item of an hour or minute: two digits, "09".
 std::string TwoDigitClockText(int value);
 inline constexpr std::string_view kInvalidHourMessage
     = "Select from list or type a valid hour number";
 inline constexpr std::string_view kInvalidMinuteMessage
     = "Select from list or type a valid minute number";
-
-enum class IgnitionBox { Duration, Wait, Percent };
-// The field name of the "<Field> is not a number" message.
-std::string_view IgnitionBoxName(IgnitionBox box);
-// The message of the first range test the value fails, or empty when it passes.
-std::string IgnitionRangeMessage(IgnitionBox box, double value);
 
 struct IgnitionPeriod {
     double durationMinutes = 0.0;
@@ -59,15 +44,10 @@ bool ChangeIgnitionPeriod(ScenarioRecord& record, int number, const IgnitionPeri
 std::optional<int> RemoveIgnitionPeriod(ScenarioRecord& record, int number);
 IgnitionPeriod IgnitionPeriodOf(const ScenarioRecord& record, int number);
 
-struct ScheduleProblem {
-    std::string message;
-    std::int32_t helpContextId = kTovakContHelp;
-};
-
 // The checks of Next and Run, in order: at least one period, the list agreeing with the
 // count, the percentages totalling 100, and ignition plus wait times that fit in the burn
 // duration (one minute of slack). `listedPeriods` is the number of items the period list shows.
-std::optional<ScheduleProblem> CheckIgnitionSchedule(
+std::optional<ScenarioProblem> CheckIgnitionSchedule(
     const ScenarioRecord& record, int listedPeriods);
 
 } // namespace fumis::ui

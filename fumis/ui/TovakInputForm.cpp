@@ -2,6 +2,7 @@
 
 #include "scenario/TextFormat.h"
 #include "ui/BurnDateCheck.h"
+#include "ui/BurnInputControls.h"
 #include "ui/ContextHelp.h"
 #include "ui/ErrorForm.h"
 #include "ui/InputWindowSupport.h"
@@ -42,23 +43,10 @@ namespace {
 
 using namespace tovakforms;
 
-const QStringList kRegions = { QStringLiteral("Eastern Oregon"), QStringLiteral("Western Oregon"),
-    QStringLiteral("Eastern Washington"), QStringLiteral("Western Washington"),
-    QStringLiteral("Other") };
-const QStringList kOwnerships
-    = { QStringLiteral("National Forest Systems"), QStringLiteral("Other Federal Lands"),
-          QStringLiteral("State Lands"), QStringLiteral("Private") };
 const QStringList kMonths = { QStringLiteral("JAN"), QStringLiteral("FEB"), QStringLiteral("MAR"),
     QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"),
     QStringLiteral("AUG"), QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"),
     QStringLiteral("DEC") };
-const QStringList kSpecies = { QStringLiteral("Douglas Fir"), QStringLiteral("Ponderosa Pine"),
-    QStringLiteral("Mixed Conifers"), QStringLiteral("Hardwoods"), QStringLiteral("Juniper"),
-    QStringLiteral("Sage Brush"), QStringLiteral("Brush"), QStringLiteral("Crane Piled"),
-    QStringLiteral("Tractor Piled") };
-const QStringList kMoistureMethods = { QStringLiteral("KALDR"), QStringLiteral("Adjusted KALDR"),
-    QStringLiteral("Weighed Samples") };
-
 constexpr int kLabelLeft = 120;
 constexpr int kLabelWidth = 2400;
 constexpr int kInputLeft = 2640;
@@ -166,13 +154,14 @@ void TovakInputForm::BuildLayout()
               PlaceInTwips(*list, left, RowTop(row), width, kRowHeight);
               return list;
           };
-    region_ = addList("Region", kRegions, 1, kInputLeft, kInputWidth);
-    ownership_ = addList("Ownership", kOwnerships, 2, kInputLeft, kInputWidth);
+    region_ = addList("Region", ListItems(lists::kRegions), 1, kInputLeft, kInputWidth);
+    ownership_ = addList("Ownership", ListItems(lists::kOwnerships), 2, kInputLeft, kInputWidth);
     harvestMonth_ = addList("HarvMon", kMonths, 5, kInputLeft, 780);
     snowMonth_ = addList(
         "SnowMon", kMonths + QStringList { FromStd(std::string(kNeverText)) }, 6, kInputLeft, 1200);
-    species_ = addList("Species", kSpecies, 7, kInputLeft, kInputWidth);
-    moistureMethod_ = addList("FMMethod", kMoistureMethods, 9, kInputLeft, kInputWidth);
+    species_ = addList("Species", ListItems(lists::kSpecies), 7, kInputLeft, kInputWidth);
+    moistureMethod_
+        = addList("FMMethod", ListItems(lists::kMoistureMethods), 9, kInputLeft, kInputWidth);
 
     QLabel* slash = AddLabel(*this, QStringLiteral("Label1"), QStringLiteral(" /"));
     slash->setFrameShape(QFrame::Box);
@@ -180,7 +169,7 @@ void TovakInputForm::BuildLayout()
     help->Attach(*slash, 255);
 
     const auto addBox
-        = [this](const char* name, TovakSiteNumber field, int row, int left, int width) {
+        = [this](const char* name, ScenarioNumber field, int row, int left, int width) {
               auto* box = new QLineEdit(this);
               box->setObjectName(QString::fromLatin1(name));
               box->setMaxLength(80);
@@ -189,13 +178,13 @@ void TovakInputForm::BuildLayout()
               numbers_.push_back({ box, field, QString() });
           };
     // In the order the user meets them, which is the order Next checks them.
-    addBox("Latitude", TovakSiteNumber::Latitude, 3, kInputLeft, kInputWidth);
-    addBox("Longitude", TovakSiteNumber::Longitude, 4, kInputLeft, kInputWidth);
-    addBox("HarvYear", TovakSiteNumber::HarvestYear, 5, 3720, 960);
-    addBox("Slope", TovakSiteNumber::Slope, 8, kInputLeft, kInputWidth);
-    addBox("FM1000", TovakSiteNumber::Moisture1000, 10, kInputLeft, kInputWidth);
-    addBox("FM10", TovakSiteNumber::Moisture10, 11, kInputLeft, kInputWidth);
-    addBox("DaySinceRain", TovakSiteNumber::DaysSinceRain, 12, kInputLeft, kInputWidth);
+    addBox("Latitude", ScenarioNumber::Latitude, 3, kInputLeft, kInputWidth);
+    addBox("Longitude", ScenarioNumber::Longitude, 4, kInputLeft, kInputWidth);
+    addBox("HarvYear", ScenarioNumber::HarvestYear, 5, 3720, 960);
+    addBox("Slope", ScenarioNumber::Slope, 8, kInputLeft, kInputWidth);
+    addBox("FM1000", ScenarioNumber::Moisture1000, 10, kInputLeft, kInputWidth);
+    addBox("FM10", ScenarioNumber::Moisture10, 11, kInputLeft, kInputWidth);
+    addBox("DaySinceRain", ScenarioNumber::DaysSinceRain, 12, kInputLeft, kInputWidth);
     // Leaving a month list or a number box checks it, in the order Next checks them.
     for (QWidget* control : std::initializer_list<QWidget*> { numbers_[0].box, numbers_[1].box,
              harvestMonth_, numbers_[2].box, snowMonth_, numbers_[3].box, numbers_[4].box,
@@ -227,32 +216,34 @@ void TovakInputForm::Fill()
         double value = 0.0;
         QString text;
         switch (number.field) {
-        case TovakSiteNumber::Latitude:
+        case ScenarioNumber::Latitude:
             value = record_.Latitude;
             break;
-        case TovakSiteNumber::Longitude:
+        case ScenarioNumber::Longitude:
             value = record_.Longitude;
             break;
-        case TovakSiteNumber::HarvestYear:
+        case ScenarioNumber::HarvestYear:
             value = record_.HarvestYear;
             break;
-        case TovakSiteNumber::Slope:
+        case ScenarioNumber::Slope:
             value = record_.Slope;
             break;
-        case TovakSiteNumber::Moisture1000:
+        case ScenarioNumber::Moisture1000:
             value = record_.Moisture1000;
             break;
-        case TovakSiteNumber::Moisture10:
+        case ScenarioNumber::Moisture10:
             value = record_.Moisture10;
             break;
-        case TovakSiteNumber::DaysSinceRain:
+        case ScenarioNumber::DaysSinceRain:
             value = record_.DaysSinceRain;
+            break;
+        default: // the window holds only the seven site numbers
             break;
         }
         number.box->setText(FromStd(FormatGeneral(value)));
         // A value the window would refuse (one read from a file) is checked when left.
         number.acceptedText
-            = TovakSiteRangeMessage(number.field, value).empty() ? number.box->text() : QString();
+            = NumberMessage(number.field, value).empty() ? number.box->text() : QString();
     }
 }
 
@@ -288,44 +279,41 @@ bool TovakInputForm::ValidateNumber(NumberBox& number)
     if (text == number.acceptedText) {
         return true; // already checked and stored (and, for a year, already asked about)
     }
-    const NumberEntry entry
-        = CheckNumberEntry(text, FromStd(std::string(TovakSiteNumberName(number.field))), true);
+    const NumberEntry entry = CheckFieldEntry(text, number.field);
     if (!entry.value) {
         Refuse(entry.message);
         return false;
     }
     const double value = *entry.value;
-    if (const std::string message = TovakSiteRangeMessage(number.field, value); !message.empty()) {
-        Refuse(FromStd(message));
-        return false;
-    }
-    if (number.field == TovakSiteNumber::HarvestYear && NeedsFirstCenturyQuestion(value)) {
+    if (number.field == ScenarioNumber::HarvestYear && NeedsFirstCenturyQuestion(value)) {
         if (!ConfirmFirstCenturyYear(context_, context_.mainWindow, help::kTovakSiteWindow)) {
             Refuse(FromStd(std::string(kTwoDigitYearRefused)));
             return false;
         }
     }
     switch (number.field) {
-    case TovakSiteNumber::Latitude:
+    case ScenarioNumber::Latitude:
         record_.Latitude = value;
         break;
-    case TovakSiteNumber::Longitude:
+    case ScenarioNumber::Longitude:
         record_.Longitude = value;
         break;
-    case TovakSiteNumber::HarvestYear:
+    case ScenarioNumber::HarvestYear:
         record_.HarvestYear = ToRecordInteger(value);
         break;
-    case TovakSiteNumber::Slope:
+    case ScenarioNumber::Slope:
         record_.Slope = value;
         break;
-    case TovakSiteNumber::Moisture1000:
+    case ScenarioNumber::Moisture1000:
         record_.Moisture1000 = value;
         break;
-    case TovakSiteNumber::Moisture10:
+    case ScenarioNumber::Moisture10:
         record_.Moisture10 = value;
         break;
-    case TovakSiteNumber::DaysSinceRain:
+    case ScenarioNumber::DaysSinceRain:
         record_.DaysSinceRain = ToRecordInteger(value);
+        break;
+    default: // the window holds only the seven site numbers
         break;
     }
     number.acceptedText = text;
@@ -371,7 +359,7 @@ bool TovakInputForm::CheckControl(QWidget& control)
 
 bool TovakInputForm::ValidateAll()
 {
-    const auto number = [this](TovakSiteNumber field) -> QWidget& {
+    const auto number = [this](ScenarioNumber field) -> QWidget& {
         for (const NumberBox& box : numbers_) {
             if (box.field == field) {
                 return *box.box;
@@ -379,10 +367,10 @@ bool TovakInputForm::ValidateAll()
         }
         return *this;
     };
-    QWidget* const order[] = { &number(TovakSiteNumber::Latitude),
-        &number(TovakSiteNumber::Longitude), harvestMonth_, &number(TovakSiteNumber::HarvestYear),
-        snowMonth_, &number(TovakSiteNumber::Slope), &number(TovakSiteNumber::Moisture1000),
-        &number(TovakSiteNumber::Moisture10), &number(TovakSiteNumber::DaysSinceRain) };
+    QWidget* const order[] = { &number(ScenarioNumber::Latitude),
+        &number(ScenarioNumber::Longitude), harvestMonth_, &number(ScenarioNumber::HarvestYear),
+        snowMonth_, &number(ScenarioNumber::Slope), &number(ScenarioNumber::Moisture1000),
+        &number(ScenarioNumber::Moisture10), &number(ScenarioNumber::DaysSinceRain) };
     for (QWidget* control : order) {
         if (!ValidateControl(*control)) {
             return false;

@@ -6,6 +6,7 @@
 // schedule window. Its load fills it from the record; its unload stores it back.
 
 #include "scenario/RunScenario.h"
+#include "scenario/ScenarioChecks.h"
 #include "ui/InputForm.h"
 #include "ui/TovakInputFormChecks.h"
 
@@ -48,7 +49,7 @@ protected:
 private:
     struct NumberBox {
         QLineEdit* box;
-        TovakSiteNumber field;
+        ScenarioNumber field;
         QString acceptedText; // the text the record's value came from
     };
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// The checks of the site and moisture window (TovakInputForm) that need no window: the range
-// tests of its number boxes after the text has passed as a number, the month lists, and the
-// 16-bit whole numbers the record keeps for the harvest year and the days since rain.
+// What the site and moisture window (TovakInputForm) needs beside the scenario checks: the
+// month lists, and the 16-bit whole numbers the record keeps for the harvest year and the days
+// since rain.
 
 #include <array>
 #include <cstdint>
@@ -11,30 +11,6 @@
 #include <string_view>
 
 namespace fumis::ui {
-
-// The number boxes of the window, in the order they are checked when the window is left.
-enum class TovakSiteNumber {
-    Latitude,
-    Longitude,
-    HarvestYear,
-    Slope,
-    Moisture1000,
-    Moisture10,
-    DaysSinceRain
-};
-
-// The field name of the "<Field> is not a number" message.
-std::string_view TovakSiteNumberName(TovakSiteNumber field);
-
-// The message of the first range test the value fails (below zero, above the field's upper
-// limit), or empty when it passes.
-std::string TovakSiteRangeMessage(TovakSiteNumber field, double value);
-
-// Upper limits where the user could otherwise type nonsense.
-inline constexpr double kMaxLatitudeDegrees = 90.0;
-inline constexpr double kMaxLongitudeDegrees = 180.0;
-inline constexpr double kMaxSlopePercent = 200.0;
-inline constexpr double kMaxFuelMoisturePercent = 200.0;
 
 // The whole number the record keeps (rounded to the nearest); the range test has made sure it
 // fits 16 bits.

@@ -39,6 +39,25 @@ size_t ForEachUsedCombination(const MetRange& met, const WindSpeedList& speeds,
     return speeds.entered.size() * directions.size() * stabilities.size();
 }
 
+// The points of the plume-axis table.
+std::vector<PlumeSite> AxisSites()
+{
+    std::vector<PlumeSite> sites;
+    sites.reserve(kAxisDistances_mi.size());
+    for (const double distance_mi : kAxisDistances_mi)
+        sites.push_back(MakePlumeSite(distance_mi * kMetresPerMile, 0));
+    return sites;
+}
+
+// On the axis the wind direction does not matter: one pass over speed and stability.
+void ForEachAxisCombination(const MetRange& met, const WindSpeedList& speeds,
+    const std::function<void(const MetCombination&)>& visit)
+{
+    MetRange axisMet = met;
+    axisMet.lastWindDirection = axisMet.firstWindDirection;
+    ForEachUsedCombination(axisMet, speeds, visit);
+}
+
 // For each receptor, its site for each of the 16 wind directions.
 std::vector<std::array<PlumeSite, kCompassPointCount>> ReceptorSites(
     const std::vector<Receptor>& receptors)
@@ -254,10 +273,7 @@ ScreeningResult ScreenAgainstStandard(
     ScreeningResult result = StartResult(met, receptors, source, speeds);
     result.axis.resize(kAxisDistances_mi.size());
     const auto sites = ReceptorSites(receptors);
-    std::vector<PlumeSite> axisSites;
-    axisSites.reserve(kAxisDistances_mi.size());
-    for (const double distance_mi : kAxisDistances_mi)
-        axisSites.push_back(MakePlumeSite(distance_mi * kMetresPerMile, 0));
+    const std::vector<PlumeSite> axisSites = AxisSites();
 
     const SourceModel model(source, result.lid_m);
     std::vector<double> scratch;
@@ -272,10 +288,7 @@ ScreeningResult ScreenAgainstStandard(
             KeepHighest(result.receptors[r], daily, oneHour_ug_m3, c);
         }
     });
-    // On the axis the wind direction does not matter: one pass over speed and stability.
-    MetRange axisMet = met;
-    axisMet.lastWindDirection = axisMet.firstWindDirection;
-    ForEachUsedCombination(axisMet, speeds, [&](const MetCombination& c) {
+    ForEachAxisCombination(met, speeds, [&](const MetCombination& c) {
         double oneHour_ug_m3 = 0;
         for (size_t d = 0; d < axisSites.size(); ++d)
             KeepHighest(result.axis[d], model.Daily_ug_m3(axisSites[d], c, oneHour_ug_m3, scratch),
@@ -311,41 +324,49 @@ ScreeningResult ScreenVisibility(
         = coarsePerFine(pm25Source.emission_g_s, pm25Source.coarseEmission_g_s);
     std::vector<double> hourly;
 
+    // The visual range at a site for a combination, kept when it is the lowest so far.
+    auto keepLowest = [&](WorstCase& worst, const PlumeSite& site, const MetCombination& c) {
+        double fine_ug_m3 = 0;
+        double extinction = 0;
+        if (model.Hourly()) {
+            model.Hours_ug_m3(site, c, hourly);
+            extinction = kRayleighExtinction_per_Mm;
+            for (size_t h = 0; h < hourly.size(); ++h) {
+                const SourceHour& hour = pm25Source.hours[h];
+                const double hourExtinction = LightExtinction_per_Mm(hourly[h],
+                    hourly[h] * coarsePerFine(hour.emission_g_s, hour.coarseEmission_g_s));
+                if (hourExtinction > extinction) {
+                    extinction = hourExtinction;
+                    fine_ug_m3 = hourly[h];
+                }
+            }
+        } else {
+            fine_ug_m3 = model.OneHour_ug_m3(site, c);
+            extinction = LightExtinction_per_Mm(fine_ug_m3, fine_ug_m3 * wholeBurnCoarsePerFine);
+        }
+        const double range_km = VisualRange_km(extinction);
+        if (!worst.found || range_km < worst.value) {
+            worst.found = true;
+            worst.value = range_km;
+            worst.oneHour_ug_m3 = fine_ug_m3;
+            worst.extinction_per_Mm = extinction;
+            worst.combination = c;
+        }
+    };
+
     result.combinationsTotal = ForEachUsedCombination(met, speeds, [&](const MetCombination& c) {
         ++result.combinationsUsed;
         for (size_t r = 0; r < receptors.size(); ++r) {
-            if (BeyondModelRange(receptors[r]))
-                continue;
-            const PlumeSite& site = SiteFor(sites[r], c.windDirection);
-            double fine_ug_m3 = 0;
-            double extinction = 0;
-            if (model.Hourly()) {
-                model.Hours_ug_m3(site, c, hourly);
-                extinction = kRayleighExtinction_per_Mm;
-                for (size_t h = 0; h < hourly.size(); ++h) {
-                    const SourceHour& hour = pm25Source.hours[h];
-                    const double hourExtinction = LightExtinction_per_Mm(hourly[h],
-                        hourly[h] * coarsePerFine(hour.emission_g_s, hour.coarseEmission_g_s));
-                    if (hourExtinction > extinction) {
-                        extinction = hourExtinction;
-                        fine_ug_m3 = hourly[h];
-                    }
-                }
-            } else {
-                fine_ug_m3 = model.OneHour_ug_m3(site, c);
-                extinction
-                    = LightExtinction_per_Mm(fine_ug_m3, fine_ug_m3 * wholeBurnCoarsePerFine);
-            }
-            const double range_km = VisualRange_km(extinction);
-            WorstCase& worst = result.receptors[r];
-            if (!worst.found || range_km < worst.value) {
-                worst.found = true;
-                worst.value = range_km;
-                worst.oneHour_ug_m3 = fine_ug_m3;
-                worst.extinction_per_Mm = extinction;
-                worst.combination = c;
-            }
+            if (!BeyondModelRange(receptors[r]))
+                keepLowest(result.receptors[r], SiteFor(sites[r], c.windDirection), c);
         }
+    });
+    // The plume axis goes into the visibility table only (the report lists the receptors).
+    result.axis.resize(kAxisDistances_mi.size());
+    const std::vector<PlumeSite> axisSites = AxisSites();
+    ForEachAxisCombination(met, speeds, [&](const MetCombination& c) {
+        for (size_t d = 0; d < axisSites.size(); ++d)
+            keepLowest(result.axis[d], axisSites[d], c);
     });
     DescribeReceptors(result, receptors, sites, model, true);
     SetOverallFinalRise(result, model);

@@ -47,7 +47,7 @@ struct WorstCase {
 
 struct ScreeningResult {
     std::vector<WorstCase> receptors; // in receptor order
-    std::vector<WorstCase> axis; // at kAxisDistances_mi, on the plume axis (standards only)
+    std::vector<WorstCase> axis; // at kAxisDistances_mi, on the plume axis
     size_t combinationsUsed = 0;
     size_t combinationsTotal = 0;
     bool speedsThinned = false;
@@ -78,9 +78,9 @@ std::optional<double> UsableLid_m(const MetRange& met);
 ScreeningResult ScreenAgainstStandard(
     const MetRange& met, const std::vector<Receptor>& receptors, const EmissionSource& source);
 
-// The same loop for the lowest momentary visual range at each receptor, from the 1-hour PM-2.5
-// and coarse concentrations (no averaging: visibility is momentary; with production hours,
-// the smokiest hour).
+// The same loop for the lowest momentary visual range at each receptor and on the plume axis,
+// from the 1-hour PM-2.5 and coarse concentrations (no averaging: visibility is momentary; with
+// production hours, the smokiest hour).
 ScreeningResult ScreenVisibility(
     const MetRange& met, const std::vector<Receptor>& receptors, const EmissionSource& pm25Source);
 

@@ -64,24 +64,33 @@ std::vector<std::string> VisibilityTableLines(
     const std::vector<Receptor>& receptors, const ScreeningResult& result)
 {
     std::vector<std::string> lines { kVisibilityTableHeader };
-    const double clear_km = ClearAirVisualRange_km();
-    for (size_t r = 0; r < receptors.size(); ++r) {
-        const Receptor& receptor = receptors[r];
-        const WorstCase& worst = result.receptors[r];
-        std::string row = CsvField(receptor.name) + "," + FormatTableNumber(receptor.distance_mi)
-            + "," + CompassPointName(receptor.fireDirection) + ",";
-        if (worst.found) {
-            row += FormatTableNumber(worst.value) + "," + FormatTableNumber(clear_km) + ","
-                + FormatTableNumber(SpeedMilesPerHour(worst.combination)) + ","
-                + CompassPointName(worst.combination.windDirection) + ","
-                + worst.combination.stability.name;
-        } else {
+    const std::string clearRange = FormatTableNumber(ClearAirVisualRange_km());
+    // From visual_range_km to stability; the wind direction only for a receptor.
+    auto worstFields = [&](const WorstCase& worst, bool withDirection) {
+        if (!worst.found) {
             // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict, GCC bug 105651)
             // on a literal + std::string + literal chain here.
-            row += ',';
-            row += FormatTableNumber(clear_km);
-            row += ",,,";
+            std::string fields(",");
+            fields += clearRange;
+            fields += ",,,";
+            return fields;
         }
+        return FormatTableNumber(worst.value) + "," + clearRange + ","
+            + FormatTableNumber(SpeedMilesPerHour(worst.combination)) + ","
+            + (withDirection ? CompassPointName(worst.combination.windDirection) : "") + ","
+            + worst.combination.stability.name;
+    };
+    for (size_t r = 0; r < receptors.size(); ++r) {
+        const Receptor& receptor = receptors[r];
+        lines.push_back(CsvField(receptor.name) + "," + FormatTableNumber(receptor.distance_mi)
+            + "," + CompassPointName(receptor.fireDirection) + ","
+            + worstFields(result.receptors[r], true) + ",");
+    }
+    for (size_t d = 0; d < result.axis.size() && d < kAxisDistances_mi.size(); ++d) {
+        std::string row(",,,");
+        row += worstFields(result.axis[d], false);
+        row += ',';
+        row += FormatTableNumber(kAxisDistances_mi[d]);
         lines.push_back(row);
     }
     return lines;

@@ -1,5 +1,6 @@
 // Whole calls: the reports and their tables, the bad-input reports, and the staged library.
 #include "../src/CalcRequest.h"
+#include "../src/ScreeningModel.h"
 #include "TestFolder.h"
 #include "plumekit.h"
 
@@ -136,21 +137,40 @@ TEST(VisibilityReport, WorstRangeBesideClearAir)
         EXPECT_LE(line.size(), 78U) << line;
     EXPECT_EQ(lines[0].find("VISIBILITY AT RECEPTORS"), 0U);
     const auto table = folder.Lines("VISRPT.csv");
-    ASSERT_EQ(table.size(), 4U);
+    ASSERT_EQ(table.size(), 1 + 3 + kAxisDistances_mi.size());
     EXPECT_EQ(table[0],
         "receptor,distance_mi,fire_direction,visual_range_km,clear_range_km,"
-        "wind_speed_mph,wind_direction,stability");
+        "wind_speed_mph,wind_direction,stability,plume_axis_distance_mi");
     double previous = 0;
-    for (size_t r = 1; r < table.size(); ++r) {
+    for (size_t r = 1; r <= 3; ++r) {
         const auto fields = Split(table[r]);
-        ASSERT_EQ(fields.size(), 8U);
+        ASSERT_EQ(fields.size(), 9U);
         EXPECT_EQ(fields[4], "391.2");
         EXPECT_LT(std::stod(fields[3]), 391.2);
         EXPECT_NE(previous, std::stod(fields[3]));
+        EXPECT_EQ(fields[8], "");
         previous = std::stod(fields[3]);
     }
     // The nearest receptor (0.5 mi) sees the least.
     EXPECT_LT(std::stod(Split(table[3])[3]), std::stod(Split(table[1])[3]));
+
+    // Then the plume axis, nearest first; the range grows as the smoke thins. The School lies
+    // 5 mi off and every wind direction is in the range, so its worst case is the axis's at 5 mi.
+    std::map<std::string, std::string> axisRange;
+    double nearer_km = 0;
+    for (size_t d = 0; d < kAxisDistances_mi.size(); ++d) {
+        const auto fields = Split(table[4 + d]);
+        ASSERT_EQ(fields.size(), 9U) << table[4 + d];
+        EXPECT_EQ(fields[0] + fields[1] + fields[2] + fields[6], "");
+        EXPECT_EQ(std::stod(fields[8]), kAxisDistances_mi[d]);
+        EXPECT_EQ(fields[4], "391.2");
+        EXPECT_GT(std::stod(fields[3]), nearer_km) << table[4 + d];
+        EXPECT_LT(std::stod(fields[3]), 391.2);
+        EXPECT_FALSE(fields[5].empty() || fields[7].empty());
+        nearer_km = std::stod(fields[3]);
+        axisRange[fields[8]] = fields[3];
+    }
+    EXPECT_EQ(axisRange["5"], Split(table[1])[3]);
 }
 
 TEST(ValidCombinationFilter, ChangesTheCombinationsUsed)

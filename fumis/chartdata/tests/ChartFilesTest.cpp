@@ -96,6 +96,24 @@ TEST(VisibilityTable, VisualRangeAtEachReceptorAndTheClearAirRange)
     ASSERT_EQ(profile.value->receptors.size(), 2u);
     EXPECT_DOUBLE_EQ(*profile.value->receptors[0].value, 12.5);
     EXPECT_DOUBLE_EQ(profile.value->receptors[1].distance_mi, 9.32057);
+    // The axis rows, nearest first; the one no combination reached (30 mi) is left out.
+    const std::vector<AxisPoint>& axis = profile.value->plumeAxis;
+    ASSERT_EQ(axis.size(), 9u);
+    EXPECT_DOUBLE_EQ(axis.front().distance_mi, 0.25);
+    EXPECT_DOUBLE_EQ(axis.front().value, 0.42);
+    EXPECT_DOUBLE_EQ(axis.back().distance_mi, 20);
+    EXPECT_DOUBLE_EQ(axis.back().value, 38.9);
+}
+
+TEST(VisibilityTable, ATableOfReceptorsOnlyHasNoAxis)
+{
+    const Parsed<VisibilityProfile> profile
+        = ParseVisibilityTable("receptor,distance_mi,fire_direction,visual_range_km,clear_range_km,"
+                               "wind_speed_mph,wind_direction,stability\n"
+                               "Alsea,6,SE,12.5,391.2,3,W,Poor\n");
+    ASSERT_TRUE(profile.value) << profile.problem;
+    EXPECT_EQ(profile.value->receptors.size(), 1u);
+    EXPECT_TRUE(profile.value->plumeAxis.empty());
 }
 
 TEST(HourlyTable, OneSeriesPerReceptorWithHoursPastMidnightOnTheNextDay)

@@ -78,6 +78,7 @@ TEST_F(ChartSetReaderTest, ProductionRunGivesEveryChartFromItsFiles)
 
     ASSERT_TRUE(charts.visibility);
     EXPECT_EQ(charts.visibility->receptors.size(), 2u);
+    EXPECT_EQ(charts.visibility->plumeAxis.size(), 9u);
     ASSERT_TRUE(charts.hourly);
     EXPECT_EQ(charts.hourly->receptors.size(), 2u);
     EXPECT_EQ(charts.aqiCategories.size(), 6u);

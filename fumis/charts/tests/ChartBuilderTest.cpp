@@ -9,6 +9,8 @@
 #include <QChart>
 #include <QFile>
 #include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,16 @@ namespace fumis::charts {
 namespace {
 
 namespace fs = std::filesystem;
+
+QAbstractSeries* SeriesNamed(const QChart& chart, const QString& name)
+{
+    for (QAbstractSeries* series : chart.series()) {
+        if (series->name() == name) {
+            return series;
+        }
+    }
+    return nullptr;
+}
 
 class ChartBuilderTest : public ::testing::Test {
 protected:
@@ -63,6 +75,25 @@ TEST_F(ChartBuilderTest, ConcentrationChartShowsTheStandardBandsAndEachReceptor)
     EXPECT_TRUE(names.contains(QStringLiteral("Receptor, above the standard")));
     // The receptor no weather combination reached has no point.
     EXPECT_EQ(chart->series().size(), 1 + 1 + 6 + 2 + 2);
+}
+
+TEST_F(ChartBuilderTest, VisibilityChartShowsThePlumeAxisTheReceptorsAndTheClearAirRange)
+{
+    std::unique_ptr<QChart> chart = BuildChart(charts, ChartKind::Visibility);
+    ASSERT_TRUE(chart);
+    const auto* axisLine = qobject_cast<QLineSeries*>(
+        SeriesNamed(*chart, QStringLiteral("Lowest directly downwind (plume axis)")));
+    ASSERT_NE(axisLine, nullptr);
+    EXPECT_EQ(axisLine->count(), 9); // the table's nine axis rows with a visual range
+    EXPECT_DOUBLE_EQ(axisLine->at(0).x(), 0.25);
+    EXPECT_DOUBLE_EQ(axisLine->at(0).y(), 0.42);
+    const auto* clearAir = qobject_cast<QLineSeries*>(
+        SeriesNamed(*chart, QStringLiteral("Clear air, no smoke: 391 km")));
+    ASSERT_NE(clearAir, nullptr);
+    EXPECT_DOUBLE_EQ(clearAir->at(0).y(), 391.2);
+    EXPECT_NE(SeriesNamed(*chart, QStringLiteral("Receptor, lowest visual range")), nullptr);
+    // The distance axis is logarithmic.
+    EXPECT_NE(qobject_cast<QLogValueAxis*>(chart->axes(Qt::Horizontal).value(0)), nullptr);
 }
 
 TEST_F(ChartBuilderTest, HeatReleaseUnitCanBeSwitched)

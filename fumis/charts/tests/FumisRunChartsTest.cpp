@@ -1,6 +1,8 @@
 // fumis-run --charts draws the charts of every example without a display, through the chart
 // library it loads from the program folder; without --charts it never loads Qt.
 
+#include "chartdata/ChartFiles.h"
+
 #include "ChartImages.h"
 #include "TempFolder.h"
 
@@ -51,6 +53,20 @@ TEST(FumisRunCharts, WritesTheChartsOfEveryExampleHeadless)
             work / "log"),
         0);
     const bool hourly = fs::exists(work / "RPT_HOURLY.csv");
+    // The visibility table of that run gives the visual range along the plume axis, growing
+    // with distance and never above the clear-air range, beside the example's three receptors.
+    const Parsed<VisibilityProfile> visibility
+        = ParseVisibilityTable(testsupport::ReadBytes(work / "VISRPT.csv"));
+    ASSERT_TRUE(visibility.value) << visibility.problem;
+    EXPECT_EQ(visibility.value->receptors.size(), 3u);
+    const std::vector<AxisPoint>& axis = visibility.value->plumeAxis;
+    ASSERT_EQ(axis.size(), 10u);
+    EXPECT_DOUBLE_EQ(axis.front().distance_mi, 0.25);
+    EXPECT_DOUBLE_EQ(axis.back().distance_mi, 30);
+    for (std::size_t d = 1; d < axis.size(); ++d) {
+        EXPECT_GT(axis[d].value, axis[d - 1].value) << axis[d].distance_mi << " mi";
+    }
+    EXPECT_LT(axis.back().value, visibility.value->clearAirRange_km);
 
     const std::string charts = (out / "charts").string();
     ASSERT_EQ(RunHeadless("--charts '" + charts + "' --out-dir '" + (out / "reports").string()
@@ -125,6 +141,30 @@ TEST(FumisRunCharts, AChartFolderThatCannotBeMadeIsAFailure)
         1);
     EXPECT_NE(testsupport::ReadBytes(out / "log").find("cannot create the chart folder"),
         std::string::npos);
+}
+
+TEST(FumisRunCharts, ScenariosOfTheSameNameAreRefusedBeforeAnythingRuns)
+{
+    // a/burn.fu4 and b/burn.fu4 would write the same charts (and reports).
+    const testsupport::TempFolder out;
+    for (const char* folder : { "a", "b" }) {
+        fs::create_directories(out / folder);
+        fs::copy_file(kExamples / "new-pile.fu4", out / folder / "burn.fu4");
+    }
+    const std::string a = (out / "a" / "burn.fu4").string();
+    const std::string b = (out / "b" / "burn.fu4").string();
+    EXPECT_EQ(RunHeadless("--out-dir '" + (out / "reports").string() + "' --charts '"
+                      + (out / "charts").string() + "' '" + a + "' '" + b + "'",
+                  out / "log"),
+        2);
+    const std::string log = testsupport::ReadBytes(out / "log");
+    EXPECT_NE(
+        log.find(a + " and " + b + " would both write " + (out / "reports" / "burn.lst").string()
+            + " and the charts " + (out / "charts" / "burn").string() + "-*"),
+        std::string::npos)
+        << log;
+    EXPECT_FALSE(fs::exists(out / "charts"));
+    EXPECT_FALSE(fs::exists(out / "reports"));
 }
 
 } // namespace

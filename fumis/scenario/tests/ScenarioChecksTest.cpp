@@ -199,6 +199,84 @@ TEST(ScenarioChecksTest, LimitsAreInclusiveAndAMixingHeightOfZeroMeansNoneGiven)
         "The Fuel Loading cannot be greater than 2241655 kg/ha");
 }
 
+struct SiteCase {
+    ScenarioNumber field;
+    double value;
+    const char* message;
+};
+
+TEST(ScenarioChecksTest, SiteNumbersRefuseNegativesAndValuesAboveEachLimitWithTheirOwnMessage)
+{
+    const SiteCase cases[] = {
+        { ScenarioNumber::Latitude, 0.0, "" },
+        { ScenarioNumber::Latitude, 90.0, "" },
+        { ScenarioNumber::Latitude, -0.01, "The latitude cannot have a negative value" },
+        { ScenarioNumber::Latitude, 90.01, "The latitude cannot be greater than 90 degrees" },
+        { ScenarioNumber::Longitude, 180.0, "" },
+        { ScenarioNumber::Longitude, -1.0, "The longitude cannot have a negative value" },
+        { ScenarioNumber::Longitude, 181.0, "The longitude cannot be greater than 180 degrees" },
+        { ScenarioNumber::HarvestYear, 32767.4, "" },
+        { ScenarioNumber::HarvestYear, -1.0, "The harvest year cannot have a negative value" },
+        { ScenarioNumber::HarvestYear, 32767.5, "The harvest year cannot be greater than 32767" },
+        { ScenarioNumber::Slope, 200.0, "" },
+        { ScenarioNumber::Slope, -5.0, "The terrain slope cannot have a negative value" },
+        { ScenarioNumber::Slope, 200.5, "The terrain slope cannot be greater than 200 percent" },
+        { ScenarioNumber::Moisture1000, 200.0, "" },
+        { ScenarioNumber::Moisture1000, -1.0,
+            "The 1000 hour fuel moisture cannot have a negative value" },
+        { ScenarioNumber::Moisture1000, 201.0,
+            "The 1000 hour fuel moisture cannot be greater than 200 percent" },
+        { ScenarioNumber::Moisture10, 150.0, "" },
+        { ScenarioNumber::Moisture10, -1.0,
+            "The 10 hour fuel moisture cannot have a negative value" },
+        { ScenarioNumber::Moisture10, 200.1,
+            "The 10 hour fuel moisture cannot be greater than 200 percent" },
+        { ScenarioNumber::DaysSinceRain, 0.0, "" },
+        { ScenarioNumber::DaysSinceRain, -1.0, "The days since rain cannot have a negative value" },
+        { ScenarioNumber::DaysSinceRain, 40000.0,
+            "The days since rain cannot be greater than 32767" },
+        // Whole-number fields are kept rounded: the limits apply to what is kept.
+        { ScenarioNumber::NumPiles, 32767.4, "" },
+        { ScenarioNumber::NumPiles, 32767.5, "The Number of Piles cannot be more than 32767" },
+        { ScenarioNumber::NumPiles, 0.4, "The Number of Piles must be greater than zero" },
+    };
+    for (const SiteCase& c : cases) {
+        EXPECT_EQ(NumberMessage(c.field, c.value), c.message)
+            << NotANumberMessage(c.field) << " " << c.value;
+    }
+}
+
+TEST(ScenarioChecksTest, ClockValuesAreWholeNumbersInRange)
+{
+    struct Case {
+        const char* text;
+        int largest;
+        std::optional<int> value;
+    };
+    const Case cases[] = { { "9", 23, 9 }, { "09", 23, 9 }, { "0", 23, 0 }, { "23", 23, 23 },
+        { "9.0", 23, 9 }, { "24", 23, std::nullopt }, { "59", 59, 59 }, { "60", 59, std::nullopt },
+        { "9.5", 23, std::nullopt }, { "-1", 23, std::nullopt }, { "nine", 23, std::nullopt },
+        { "", 59, std::nullopt } };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClockValue(c.text, c.largest), c.value) << '"' << c.text << '"';
+    }
+}
+
+TEST(ScenarioChecksTest, RangeMessagesOfTheThreeIgnitionPeriodBoxes)
+{
+    EXPECT_EQ(NumberMessage(ScenarioNumber::IgnitionDuration, 0.0), "");
+    EXPECT_EQ(NumberMessage(ScenarioNumber::IgnitionDuration, -1.0),
+        "The Ignition duration cannot have a negative value");
+    EXPECT_EQ(NumberMessage(ScenarioNumber::IgnitionWait, -1.0),
+        "The wait time between ignitions cannot have a negative value");
+    EXPECT_EQ(NumberMessage(ScenarioNumber::IgnitionPercent, -1.0),
+        "Percent area burned cannot have a negative value");
+    EXPECT_EQ(NumberMessage(ScenarioNumber::IgnitionPercent, 100.0), "");
+    EXPECT_EQ(NumberMessage(ScenarioNumber::IgnitionPercent, 100.5),
+        "Percent area burned cannot be greater than 100");
+    EXPECT_EQ(NumberMessage(ScenarioNumber::IgnitionDuration, 1000.0), "");
+}
+
 TEST(ScenarioChecksTest, TheCheckIsStableOnceARecordPasses)
 {
     // A record that passed (its texts now listed) passes again unchanged: the run may check the

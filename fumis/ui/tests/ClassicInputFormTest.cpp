@@ -149,6 +149,23 @@ TEST_F(ClassicInputFormTest, NumberBoxesRefuseTextAndNegativesAndKeepTheRecord)
     EXPECT_EQ(record.IntensityUnits, "kW/m");
 }
 
+// The boxes apply the run's own rules: an amount the burn needs, and limits in the unit shown.
+TEST_F(ClassicInputFormTest, NumberBoxesApplyTheRunsRulesInTheUnitShown)
+{
+    Form();
+    EXPECT_FALSE(Enter("Duration", QStringLiteral("0")));
+    Select("AreaUnits", "Acres");
+    EXPECT_FALSE(Enter("Area", QStringLiteral("2e6")));
+    Select("LoadUnits", "kg/ha");
+    EXPECT_TRUE(Enter("Loading", QStringLiteral("2000")));
+    EXPECT_EQ(Messages(),
+        (Strings { "The Burn Duration must be greater than zero",
+            "The Burn Area cannot be greater than 1000000 Acres" }));
+    EXPECT_EQ(record.Duration, 4.0);
+    EXPECT_EQ(record.Loading, 2000.0);
+    EXPECT_EQ(record.LoadingUnits, "kg/ha");
+}
+
 TEST_F(ClassicInputFormTest, TheErrorBoxHelpOpensTheWindowTopic)
 {
     Form();

@@ -1,5 +1,5 @@
-// The production-model windows' checks that need no window: range tests, months, the clock
-// of the first ignition, the period list in the record and the schedule checks of Next/Run.
+// The production-model windows' helpers that need no window: months, the clock list items,
+// the period list in the record and the schedule checks of Next/Run.
 
 #include "ui/TovakContFormChecks.h"
 #include "ui/TovakInputFormChecks.h"
@@ -10,50 +10,6 @@
 
 namespace fumis::ui {
 namespace {
-
-struct SiteCase {
-    TovakSiteNumber field;
-    double value;
-    const char* message;
-};
-
-TEST(TovakSiteRangeTest, RefusesNegativesAndValuesAboveEachLimitWithItsOwnMessage)
-{
-    const SiteCase cases[] = {
-        { TovakSiteNumber::Latitude, 0.0, "" },
-        { TovakSiteNumber::Latitude, 90.0, "" },
-        { TovakSiteNumber::Latitude, -0.01, "The latitude cannot have a negative value" },
-        { TovakSiteNumber::Latitude, 90.01, "The latitude cannot be greater than 90 degrees" },
-        { TovakSiteNumber::Longitude, 180.0, "" },
-        { TovakSiteNumber::Longitude, -1.0, "The longitude cannot have a negative value" },
-        { TovakSiteNumber::Longitude, 181.0, "The longitude cannot be greater than 180 degrees" },
-        { TovakSiteNumber::HarvestYear, 32767.4, "" },
-        { TovakSiteNumber::HarvestYear, -1.0, "The harvest year cannot have a negative value" },
-        { TovakSiteNumber::HarvestYear, 32767.5, "The harvest year cannot be greater than 32767" },
-        { TovakSiteNumber::Slope, 200.0, "" },
-        { TovakSiteNumber::Slope, -5.0, "The terrain slope cannot have a negative value" },
-        { TovakSiteNumber::Slope, 200.5, "The terrain slope cannot be greater than 200 percent" },
-        { TovakSiteNumber::Moisture1000, 200.0, "" },
-        { TovakSiteNumber::Moisture1000, -1.0,
-            "The 1000 hour fuel moisture cannot have a negative value" },
-        { TovakSiteNumber::Moisture1000, 201.0,
-            "The 1000 hour fuel moisture cannot be greater than 200 percent" },
-        { TovakSiteNumber::Moisture10, 150.0, "" },
-        { TovakSiteNumber::Moisture10, -1.0,
-            "The 10 hour fuel moisture cannot have a negative value" },
-        { TovakSiteNumber::Moisture10, 200.1,
-            "The 10 hour fuel moisture cannot be greater than 200 percent" },
-        { TovakSiteNumber::DaysSinceRain, 0.0, "" },
-        { TovakSiteNumber::DaysSinceRain, -1.0,
-            "The days since rain cannot have a negative value" },
-        { TovakSiteNumber::DaysSinceRain, 40000.0,
-            "The days since rain cannot be greater than 32767" },
-    };
-    for (const SiteCase& c : cases) {
-        EXPECT_EQ(TovakSiteRangeMessage(c.field, c.value), c.message)
-            << TovakSiteNumberName(c.field) << " " << c.value;
-    }
-}
 
 TEST(TovakSiteRangeTest, RecordIntegersRoundToTheNearest)
 {
@@ -74,38 +30,11 @@ TEST(TovakMonthListTest, AcceptsTheExactAbbreviationsAndNeverOnlyWhereAllowed)
     EXPECT_EQ(MonthListPosition({}, "", true), std::nullopt); // an unfilled table matches nothing
 }
 
-TEST(IgnitionClockTest, TakesWholeNumbersInRangeAsTwoDigitItems)
+TEST(IgnitionClockTest, ListItemsHaveTwoDigits)
 {
-    struct Case {
-        const char* text;
-        int largest;
-        std::optional<int> value;
-    };
-    const Case cases[] = { { "9", 23, 9 }, { "09", 23, 9 }, { "0", 23, 0 }, { "23", 23, 23 },
-        { "9.0", 23, 9 }, { "24", 23, std::nullopt }, { "59", 59, 59 }, { "60", 59, std::nullopt },
-        { "9.5", 23, std::nullopt }, { "-1", 23, std::nullopt }, { "nine", 23, std::nullopt },
-        { "", 59, std::nullopt } };
-    for (const Case& c : cases) {
-        EXPECT_EQ(IgnitionClockValue(c.text, c.largest), c.value) << '"' << c.text << '"';
-    }
     EXPECT_EQ(TwoDigitClockText(9), "09");
     EXPECT_EQ(TwoDigitClockText(0), "00");
     EXPECT_EQ(TwoDigitClockText(23), "23");
-}
-
-TEST(IgnitionBoxTest, RangeMessagesOfTheThreePeriodBoxes)
-{
-    EXPECT_EQ(IgnitionRangeMessage(IgnitionBox::Duration, 0.0), "");
-    EXPECT_EQ(IgnitionRangeMessage(IgnitionBox::Duration, -1.0),
-        "The Ignition duration cannot have a negative value");
-    EXPECT_EQ(IgnitionRangeMessage(IgnitionBox::Wait, -1.0),
-        "The wait time between ignitions cannot have a negative value");
-    EXPECT_EQ(IgnitionRangeMessage(IgnitionBox::Percent, -1.0),
-        "Percent area burned cannot have a negative value");
-    EXPECT_EQ(IgnitionRangeMessage(IgnitionBox::Percent, 100.0), "");
-    EXPECT_EQ(IgnitionRangeMessage(IgnitionBox::Percent, 100.5),
-        "Percent area burned cannot be greater than 100");
-    EXPECT_EQ(IgnitionRangeMessage(IgnitionBox::Duration, 1000.0), "");
 }
 
 ScenarioRecord WithPeriods(const std::vector<IgnitionPeriod>& periods)

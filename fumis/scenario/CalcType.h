@@ -1,0 +1,46 @@
+#pragma once
+
+// The calculation type: the record and the scenario files keep it as its text
+// ("ClassicFumis", "NewFumis", "Tovak"); the code asks for it as this enum, read from the text
+// by the one function below, so that no comparison spells a type's text again.
+
+#include <array>
+#include <string_view>
+
+namespace fumis {
+
+enum class CalcType {
+    Classic, // "ClassicFumis": the classic emission method
+    New, // "NewFumis": the new method, by fuel size class
+    Tovak, // "Tovak": the new method and the production model
+    Unknown, // any other text: a run refuses it
+};
+
+inline constexpr std::array<std::string_view, 3> kCalcTypeTexts
+    = { "ClassicFumis", "NewFumis", "Tovak" };
+
+// The type a text names (exactly as the files spell it).
+constexpr CalcType CalcTypeOf(std::string_view text)
+{
+    for (std::size_t i = 0; i < kCalcTypeTexts.size(); ++i) {
+        if (text == kCalcTypeTexts[i]) {
+            return static_cast<CalcType>(i);
+        }
+    }
+    return CalcType::Unknown;
+}
+
+// The text the record and the files keep for a type (empty for Unknown).
+constexpr std::string_view CalcTypeText(CalcType type)
+{
+    const auto index = static_cast<std::size_t>(type);
+    return index < kCalcTypeTexts.size() ? kCalcTypeTexts[index] : std::string_view();
+}
+
+// The new method's fuel classes are used by the new method and the production model.
+constexpr bool UsesNewMethod(CalcType type)
+{
+    return type == CalcType::New || type == CalcType::Tovak;
+}
+
+} // namespace fumis
