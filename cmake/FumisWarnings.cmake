@@ -20,7 +20,8 @@ if(FUMIS_SANITIZE OR FUMIS_FUZZ)
 endif()
 
 # Formats checked at compile time and no silent double-to-float or float-to-integer narrowing,
-# in every directory that calls this (the engines, the core and the batch program).
+# in every directory that calls this (the engines, the core, the batch program, the charts and
+# the desktop program).
 function(fumis_strict_warnings)
   add_compile_options(-Wformat=2 -Wfloat-conversion)
 endfunction()

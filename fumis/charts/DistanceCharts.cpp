@@ -97,7 +97,8 @@ void Attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
     series->attachAxis(y);
 }
 
-QLineSeries* HorizontalLine(const QString& name, double value, double left, double right, QPen pen)
+QLineSeries* HorizontalLine(
+    const QString& name, double value, double left, double right, const QPen& pen)
 {
     auto* line = new QLineSeries;
     line->setName(name);

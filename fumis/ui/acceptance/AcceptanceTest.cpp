@@ -6,6 +6,7 @@
 // Next and Run buttons visible) and saves a screenshot; the report shown is compared with the
 // batch program's report of the same scenario.
 
+#include "ProgramFolder.h"
 #include "ui/ErrorForm.h"
 #include "ui/FUMIS4.h"
 #include "ui/HelpViewer.h"
@@ -89,12 +90,8 @@ class AcceptanceTest : public ::testing::Test {
 protected:
     AcceptanceTest()
     {
-        for (const char* name : { "FMKey.mls", "EFKey.mls", "standards.mls", "aqi.mls",
-                 "libratekit.so", "libtovaklib.so", "libplumekit.so" }) {
-            EXPECT_TRUE(QFile::copy(QStringLiteral(FUMIS_PROGRAM_DIR "/") + QLatin1String(name),
-                folder_.filePath(QString::fromLatin1(name))))
-                << name;
-        }
+        EXPECT_EQ(
+            testsupport::StageProgramFolder(FUMIS_PROGRAM_DIR, folder_.path().toStdString()), "");
         window_ = std::make_unique<FUMIS4>(context_, core_);
         RegisterInputWindows(*window_);
         EXPECT_TRUE(window_->Load());
@@ -352,7 +349,7 @@ protected:
     // The scenario as the windows left it, written where the batch program can read it.
     QString SaveScenario()
     {
-        const QString path = folder_.filePath(QStringLiteral("walked.fu4"));
+        QString path = folder_.filePath(QStringLiteral("walked.fu4"));
         EXPECT_FALSE(core_.writeScenarioFile(record_, path.toStdString()).has_value());
         return path;
     }

@@ -1,6 +1,7 @@
 // Walks through the input windows as the program registers them, from File/New to Run, with
 // the core and the real engines: the output window holds the core's report for the record.
 
+#include "ProgramFolder.h"
 #include "UiTestSupport.h"
 
 #include "ui/InputWindowRegistry.h"
@@ -23,12 +24,8 @@ protected:
     EndToEndTest()
     {
         core = WireProgramCore();
-        for (const char* name : { "FMKey.mls", "EFKey.mls", "standards.mls", "aqi.mls",
-                 "libratekit.so", "libtovaklib.so", "libplumekit.so" }) {
-            EXPECT_TRUE(QFile::copy(QStringLiteral(FUMIS_PROGRAM_DIR "/") + QLatin1String(name),
-                folder.filePath(QString::fromLatin1(name))))
-                << name;
-        }
+        EXPECT_EQ(
+            testsupport::StageProgramFolder(FUMIS_PROGRAM_DIR, folder.path().toStdString()), "");
         window = std::make_unique<FUMIS4>(context, core);
         RegisterInputWindows(*window);
         EXPECT_TRUE(window->Load());

@@ -36,21 +36,6 @@ protected:
         };
     }
 
-    FUMIS4& LoadProgram()
-    {
-        LoadMainWindow();
-        window->RegisterInputWindow(InputWindow::CalculationType, [this](ProgramContext& shared) {
-            return new GetInput(shared, InputWindowHostOf(*window));
-        });
-        window->RegisterInputWindow(InputWindow::Met, [this](ProgramContext& shared) {
-            return new MetInputForm(shared, InputWindowHostOf(*window));
-        });
-        window->RegisterInputWindow(InputWindow::Receptor, [this](ProgramContext& shared) {
-            return new RecInputForm(shared, InputWindowHostOf(*window));
-        });
-        return *window;
-    }
-
     template <typename Form> Form* Find() const { return window->findChild<Form*>(); }
 
     template <typename Widget> Widget& Control(QWidget& form, const char* name) const

@@ -1,6 +1,7 @@
 // Runs from the program with the core and the real engines, in a program folder of the test's
 // own: the report in the output window, failures and warnings, and the View items around a run.
 
+#include "ProgramFolder.h"
 #include "UiTestSupport.h"
 
 #include "ui/GetInput.h"
@@ -37,29 +38,7 @@ protected:
     RunTest()
     {
         core = WireProgramCore();
-        // What the program folder holds for a run: the key tables, the index categories and the
-        // three engines.
-        for (const char* name : { "FMKey.mls", "EFKey.mls", "standards.mls", "aqi.mls",
-                 "libratekit.so", "libtovaklib.so", "libplumekit.so" }) {
-            EXPECT_TRUE(QFile::copy(
-                QStringLiteral(FUMIS_PROGRAM_DIR "/") + QLatin1String(name), InFolder(name)))
-                << name;
-        }
-    }
-
-    // The main window with the input windows that start runs, as the program has them.
-    void LoadProgram()
-    {
-        LoadMainWindow();
-        window->RegisterInputWindow(InputWindow::CalculationType, [this](ProgramContext& shared) {
-            return new GetInput(shared, InputWindowHostOf(*window));
-        });
-        window->RegisterInputWindow(InputWindow::Met, [this](ProgramContext& shared) {
-            return new MetInputForm(shared, InputWindowHostOf(*window));
-        });
-        window->RegisterInputWindow(InputWindow::Receptor, [this](ProgramContext& shared) {
-            return new RecInputForm(shared, InputWindowHostOf(*window));
-        });
+        EXPECT_EQ(testsupport::StageProgramFolder(FUMIS_PROGRAM_DIR, Folder()), "");
     }
 
     // The receptor window: the last input window of every calculation type, whose Run starts

@@ -6,11 +6,14 @@
 
 #include "ui/ErrorForm.h"
 #include "ui/FUMIS4.h"
+#include "ui/GetInput.h"
 #include "ui/InputForm.h"
 #include "ui/InputWindowRegistry.h"
+#include "ui/MetInputForm.h"
 #include "ui/ModalInteractions.h"
 #include "ui/ProgramContext.h"
 #include "ui/ProgramCore.h"
+#include "ui/RecInputForm.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -165,6 +168,23 @@ protected:
         });
         EXPECT_TRUE(window->Load());
         window->show();
+        return *window;
+    }
+
+    // The main window with the real windows that start runs (calculation type, weather and
+    // receptors), as the program has them.
+    FUMIS4& LoadProgram()
+    {
+        LoadMainWindow();
+        window->RegisterInputWindow(InputWindow::CalculationType, [this](ProgramContext& shared) {
+            return new GetInput(shared, InputWindowHostOf(*window));
+        });
+        window->RegisterInputWindow(InputWindow::Met, [this](ProgramContext& shared) {
+            return new MetInputForm(shared, InputWindowHostOf(*window));
+        });
+        window->RegisterInputWindow(InputWindow::Receptor, [this](ProgramContext& shared) {
+            return new RecInputForm(shared, InputWindowHostOf(*window));
+        });
         return *window;
     }
 
