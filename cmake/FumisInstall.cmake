@@ -34,7 +34,9 @@ install(FILES "${packaging}/man/fumis.1" "${packaging}/man/fumis-run.1"
 
 # The Debian package (cpack -G DEB in the build folder): fumis_<version>_<arch>.deb, its
 # dependencies worked out by dpkg-shlibdeps from the programs and libraries it holds.
-set(FUMIS_PACKAGE_MAINTAINER "Fumis maintainers <maintainers@users.noreply.c-seed-76f68c37.example>"
+# The maintainer is the program team (a role, as the About box names it, not a person), at the
+# address the project's own commits carry; a distributor building its own package sets its own.
+set(FUMIS_PACKAGE_MAINTAINER "Fumis program team <maintainers@users.noreply.c-seed-76f68c37.example>"
   CACHE STRING "Maintainer field of the Debian package")
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "fumis")

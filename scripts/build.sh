@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Configures (once) and builds a tree. Usage: build.sh [--sanitize | --fuzz | --release]
+# Configures (once) and builds a tree.
+# Usage: build.sh [--sanitize | --fuzz | --release | --clang]
 # The plain build goes to build/ (program folder build/bin); the sanitizer build, without the
 # Qt program, to build-sanitize/; the libFuzzer targets (clang, only they are built) to
 # build-fuzz/; the optimised build of what is installed (no tests, no benchmarks), from which
-# the package is made, to build-release/.
+# the package is made, to build-release/; the whole tree built by clang instead of GCC to
+# build-clang/.
 set -euo pipefail
 targets=()
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,6 +21,9 @@ elif [[ "${1:-}" == "--fuzz" ]]; then
 elif [[ "${1:-}" == "--release" ]]; then
   dir="$root/build-release"
   options=(-DCMAKE_BUILD_TYPE=Release -DFUMIS_WITH_TESTS=OFF -DFUMIS_WITH_BENCH=OFF)
+elif [[ "${1:-}" == "--clang" ]]; then
+  dir="$root/build-clang"
+  options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
 else
   dir="$root/build"
   options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)

@@ -1,7 +1,10 @@
 #include "scenario/DispersionReports.h"
 
+#include "scenario/PollutantCodes.h"
 #include "scenario/TextFiles.h"
 #include "scenario/WorkFiles.h"
+
+#include "plumekit.h"
 
 #include <algorithm>
 #include <string_view>
@@ -11,13 +14,17 @@ namespace fumis {
 
 namespace {
 
-constexpr std::int32_t kVisibility = 0;
-constexpr std::int32_t kTsp = 1;
-constexpr std::int32_t kPm10 = 2;
-constexpr std::int32_t kPm25 = 3;
-constexpr std::int32_t kFixedStandard = 0;
-constexpr std::int32_t kLocalStandardOrVisibility = 1;
-constexpr std::int32_t kCalcWritten = 0;
+// The record's pollutant codes go to the component as its selector unchanged.
+static_assert(kPollutantVisibility == plumekit::kSelectorVisibility);
+static_assert(kPollutantTsp == plumekit::kSelectorTsp);
+static_assert(kPollutantPm10 == plumekit::kSelectorPm10);
+static_assert(kPollutantPm25 == plumekit::kSelectorPm25);
+// The reports are read under the names the component writes.
+static_assert(workfiles::kReportTSP == std::string_view(plumekit::kReportTsp));
+static_assert(workfiles::kReportPM10 == std::string_view(plumekit::kReportPm10));
+static_assert(workfiles::kReportPM25 == std::string_view(plumekit::kReportPm25));
+static_assert(workfiles::kReportLocalStandard == std::string_view(plumekit::kReportLocalStandard));
+static_assert(workfiles::kReportVisibility == std::string_view(plumekit::kReportVisibility));
 
 struct DispersionCall {
     std::int32_t pollutant;
@@ -30,24 +37,24 @@ std::vector<DispersionCall> CallsOfRecord(const ScenarioRecord& r, const FixedSt
 {
     std::vector<DispersionCall> calls;
     if (IsSet(r.CompareToTSP)) {
-        calls.push_back(
-            { kTsp, standards.tspMicrogramsPerCubicMetre, kFixedStandard, workfiles::kReportTSP });
+        calls.push_back({ kPollutantTsp, standards.tspMicrogramsPerCubicMetre,
+            plumekit::kStandardKindFixed, workfiles::kReportTSP });
     }
     if (IsSet(r.CompareToPM10)) {
-        calls.push_back({ kPm10, standards.pm10MicrogramsPerCubicMetre, kFixedStandard,
-            workfiles::kReportPM10 });
+        calls.push_back({ kPollutantPm10, standards.pm10MicrogramsPerCubicMetre,
+            plumekit::kStandardKindFixed, workfiles::kReportPM10 });
     }
     if (IsSet(r.CompareToPM25)) {
-        calls.push_back({ kPm25, standards.pm25MicrogramsPerCubicMetre, kFixedStandard,
-            workfiles::kReportPM25 });
+        calls.push_back({ kPollutantPm25, standards.pm25MicrogramsPerCubicMetre,
+            plumekit::kStandardKindFixed, workfiles::kReportPM25 });
     }
     if (IsSet(r.CompareToLocal)) {
-        calls.push_back({ r.LocalStdPollutant, r.LocalStdValue, kLocalStandardOrVisibility,
+        calls.push_back({ r.LocalStdPollutant, r.LocalStdValue, plumekit::kStandardKindLocal,
             workfiles::kReportLocalStandard });
     }
     if (r.ReceptorCount > 0) {
-        calls.push_back(
-            { kVisibility, 0.0f, kLocalStandardOrVisibility, workfiles::kReportVisibility });
+        calls.push_back({ kPollutantVisibility, 0.0f, plumekit::kStandardKindLocal,
+            workfiles::kReportVisibility });
     }
     return calls;
 }
@@ -134,7 +141,7 @@ std::vector<std::string> AppendDispersionReports(ScenarioRecord& record,
                 + " is empty (is the disk full?); its section is left out of the report.");
             continue;
         }
-        if (result != kCalcWritten) {
+        if (result != plumekit::kCalcWritten) {
             messages.push_back("The dispersion component could not write all of its files for "
                 + reportPath.string() + " (is the disk full?); the report is incomplete.");
         }

@@ -44,17 +44,14 @@ std::string NameByNumber(const std::array<std::string, N>& names, long number)
     return std::to_string(number);
 }
 
-void AppendHeading(const ScenarioRecord& record, std::string& text)
+// The opening both burn echoes share: the heading, then the burn's name, date and type.
+void AppendHeadingAndBurn(const ScenarioRecord& record, std::string& text)
 {
     text.append(" FUMIS 4.0 Results").append(kLineEnd);
     AppendEmptyLine(text);
     text.append(" Using ").append(record.CalcType).append(" input and calculations.");
     text.append(kLineEnd);
     AppendEmptyLine(text);
-}
-
-void AppendNameDateType(const ScenarioRecord& record, std::string& text)
-{
     AppendLine(text, " Burn Name ........................ ", record.BurnName);
     AppendLine(text, " Burn Date ........................ ", record.BurnDate);
     AppendLine(text, " Burn Type ........................ ", record.BurnType);
@@ -83,8 +80,7 @@ void AppendDurationAndSize(
 void AppendClassicEcho(const ScenarioRecord& record, std::string& text)
 {
     const bool broadcast = record.BurnType == "BROADCAST";
-    AppendHeading(record, text);
-    AppendNameDateType(record, text);
+    AppendHeadingAndBurn(record, text);
     AppendLine(text, " Fuel Type ........................ ", record.FuelType);
     if (broadcast) {
         AppendLine(text, " Fuel Loading ..................... ",
@@ -98,8 +94,7 @@ void AppendClassicEcho(const ScenarioRecord& record, std::string& text)
 void AppendNewEcho(const ScenarioRecord& record, std::string& text)
 {
     const bool broadcast = record.BurnType == "BROADCAST";
-    AppendHeading(record, text);
-    AppendNameDateType(record, text);
+    AppendHeadingAndBurn(record, text);
     AppendLine(text, " Fuel Model ....................... ", record.FuelModel);
     if (broadcast) {
         const auto loading

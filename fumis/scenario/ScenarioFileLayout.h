@@ -28,7 +28,8 @@ template <class Visitor, class Record> bool GeneralSection(Visitor& v, Record& r
         && v.Flag("S3", "Error reading file at PM-2.5 standard", r.CompareToPM25)
         && v.Flag("S4", "Error reading file at Local standard", r.CompareToLocal)
         && (!IsSet(r.CompareToLocal)
-            || (v.Int("IX", "Error reading file at local standard type", r.LocalStdPollutant, 1, 3)
+            || (v.Int("IX", "Error reading file at local standard type", r.LocalStdPollutant,
+                    kLeastLocalStandardPollutant, kMostLocalStandardPollutant)
                 && v.Single("ST", "Error reading local standard value", r.LocalStdValue)));
 }
 

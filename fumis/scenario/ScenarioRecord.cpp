@@ -9,7 +9,7 @@ void SetScenarioDefaults(ScenarioRecord& r)
     r.CompareToPM10 = kFalse;
     r.CompareToPM25 = kTrue;
     r.CompareToLocal = kFalse;
-    r.LocalStdPollutant = 3;
+    r.LocalStdPollutant = kPollutantPm25;
     r.LocalStdValue = 100.0f;
 
     r.BurnName = "New Burn";

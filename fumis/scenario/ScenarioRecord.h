@@ -7,6 +7,7 @@
 
 #include "scenario/HelpTopics.h"
 #include "scenario/OneBasedArray.h"
+#include "scenario/PollutantCodes.h"
 
 #include <array>
 #include <cstdint>
@@ -39,7 +40,7 @@ struct ScenarioRecord {
     Flag CompareToPM10 = kFalse;
     Flag CompareToPM25 = kFalse;
     Flag CompareToLocal = kFalse;
-    std::int32_t LocalStdPollutant = 0; // 1 TSP, 2 PM-10, 3 PM-2.5
+    std::int32_t LocalStdPollutant = 0; // kPollutantTsp, kPollutantPm10 or kPollutantPm25
     float LocalStdValue = 0.0f; // micrograms per cubic metre
 
     // 2. Burn description, common to the three calculation types.

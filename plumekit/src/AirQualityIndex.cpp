@@ -12,15 +12,6 @@ namespace plumekit {
 
 namespace {
 
-std::string Trim(const std::string& text)
-{
-    const char* blanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 [[noreturn]] void Damaged(int lineNumber, const std::string& why)
 {
     throw InputError("Line " + std::to_string(lineNumber)

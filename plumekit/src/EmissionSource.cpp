@@ -12,17 +12,23 @@ namespace {
 
 constexpr double kTonsPerGram = 1.1023e-6;
 
-const char* RateKey(Pollutant pollutant)
+// What the program calls each pollutant and the key of its rate in the emission summary.
+struct PollutantTexts {
+    const char* name;
+    const char* rateKey;
+};
+
+PollutantTexts TextsOf(Pollutant pollutant)
 {
     switch (pollutant) {
     case Pollutant::Tsp:
-        return "ERTP";
+        return { "TSP", "ERTP" };
     case Pollutant::Pm10:
-        return "ER10";
+        return { "PM-10", "ER10" };
     case Pollutant::Pm25:
-        return "ER25";
+        break;
     }
-    return "ER25";
+    return { "PM-2.5", "ER25" };
 }
 
 double NonNegative(
@@ -65,15 +71,7 @@ std::optional<double> BurnDuration_s(
 
 std::string PollutantName(Pollutant pollutant)
 {
-    switch (pollutant) {
-    case Pollutant::Tsp:
-        return "TSP";
-    case Pollutant::Pm10:
-        return "PM-10";
-    case Pollutant::Pm25:
-        return "PM-2.5";
-    }
-    return "?";
+    return TextsOf(pollutant).name;
 }
 
 EmissionSource ReadEmissionSource(
@@ -85,7 +83,7 @@ EmissionSource ReadEmissionSource(
     // Only broadcast burns carry a spread rate.
     source.broadcastBurn = summary.Has("rate");
 
-    const double rate_g_s = NonNegative(summary, RateKey(pollutant), "emission rate");
+    const double rate_g_s = NonNegative(summary, TextsOf(pollutant).rateKey, "emission rate");
     source.lineLength_m = NonNegative(summary, "flen", "fireline length");
     source.heatReleasePerPlume_cal_s = NonNegative(summary, "Hrel", "heat release per plume");
 

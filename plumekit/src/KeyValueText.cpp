@@ -13,16 +13,6 @@ namespace plumekit {
 
 namespace {
 
-std::string Trim(const std::string& text)
-{
-    const char* blanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return {};
-    const size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
-}
-
 // The last part of the path, for messages.
 std::string FileName(const std::filesystem::path& path)
 {
@@ -56,6 +46,16 @@ bool ReadBoundedLine(std::istream& in, std::string& line, bool& tooLong)
 }
 
 } // namespace
+
+std::string Trim(const std::string& text)
+{
+    const char* blanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    const size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
 
 std::optional<double> ParseNumber(const std::string& text)
 {

@@ -47,6 +47,9 @@ private:
 
 // Parses the whole of `text` (blanks around it ignored) as a finite decimal number.
 std::optional<double> ParseNumber(const std::string& text);
+
+// The text without leading and trailing blanks (spaces, tabs, CR, LF).
+std::string Trim(const std::string& text);
 // Removes one pair of enclosing apostrophes, if present, and undoes the doubling of the
 // apostrophes between them ("'Bear''s'" -> "Bear's").
 std::string Unquote(const std::string& text);

@@ -64,22 +64,10 @@ std::string_view FreeFormatReader::nextToken(bool& quoted)
         }
         return line_.substr(start, column_ - start);
     }
-    quotedText_.clear();
-    ++column_;
-    for (;;) {
-        if (column_ >= line_.size()) {
-            fail();
-        }
-        const char c = line_[column_++];
-        if (c != '\'') {
-            quotedText_ += c;
-        } else if (column_ < line_.size() && line_[column_] == '\'') {
-            quotedText_ += '\'';
-            ++column_;
-        } else {
-            return quotedText_;
-        }
+    if (!ReadQuotedText(line_, column_, quotedText_)) {
+        fail();
     }
+    return quotedText_;
 }
 
 std::string FreeFormatReader::nextText()
@@ -88,11 +76,19 @@ std::string FreeFormatReader::nextText()
     return std::string(nextToken(quoted));
 }
 
-float FreeFormatReader::nextNumber()
+std::string_view FreeFormatReader::nextUnquotedToken()
 {
     bool quoted = false;
     const std::string_view token = nextToken(quoted);
-    const auto value = quoted ? std::nullopt : parseSingle(token);
+    if (quoted) {
+        fail();
+    }
+    return token;
+}
+
+float FreeFormatReader::nextNumber()
+{
+    const std::optional<float> value = parseSingle(nextUnquotedToken());
     if (!value) {
         fail();
     }
@@ -101,9 +97,7 @@ float FreeFormatReader::nextNumber()
 
 int32_t FreeFormatReader::nextInteger()
 {
-    bool quoted = false;
-    const std::string_view token = nextToken(quoted);
-    const auto value = quoted ? std::nullopt : parseInteger(token);
+    const std::optional<int32_t> value = parseInteger(nextUnquotedToken());
     if (!value) {
         fail();
     }

@@ -27,6 +27,8 @@ public:
 private:
     bool loadNextLine();
     std::string_view nextToken(bool& quoted);
+    // The next value, which must not be in apostrophes (a number).
+    std::string_view nextUnquotedToken();
     [[noreturn]] void fail() const;
 
     std::string_view text_;

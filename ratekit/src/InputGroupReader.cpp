@@ -211,24 +211,8 @@ private:
     // A text in apostrophes, closed on its own line; two apostrophes inside stand for one.
     std::string_view readQuotedText()
     {
-        if (column_ >= line_.size() || line_[column_] != '\'') {
+        if (!ReadQuotedText(line_, column_, textValue_)) {
             malformed();
-        }
-        ++column_;
-        textValue_.clear();
-        for (;;) {
-            if (column_ >= line_.size()) {
-                malformed();
-            }
-            const char c = line_[column_++];
-            if (c != '\'') {
-                textValue_ += c;
-            } else if (column_ < line_.size() && line_[column_] == '\'') {
-                textValue_ += '\'';
-                ++column_;
-            } else {
-                break;
-            }
         }
         if (!endsValue(line_, column_)) {
             malformed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace ratekit {
@@ -22,6 +23,32 @@ inline bool NextTextLine(std::string_view text, std::size_t& nextLineStart, std:
     }
     nextLineStart = end + 1;
     return true;
+}
+
+// Reads a text in apostrophes that starts at `column` of `line` and closes on the same line;
+// two apostrophes inside stand for one. On success `text` holds the text and `column` is just
+// past the closing apostrophe. False when no apostrophe is at `column` or none closes the text.
+inline bool ReadQuotedText(std::string_view line, std::size_t& column, std::string& text)
+{
+    if (column >= line.size() || line[column] != '\'') {
+        return false;
+    }
+    ++column;
+    text.clear();
+    for (;;) {
+        if (column >= line.size()) {
+            return false;
+        }
+        const char c = line[column++];
+        if (c != '\'') {
+            text += c;
+        } else if (column < line.size() && line[column] == '\'') {
+            text += '\'';
+            ++column;
+        } else {
+            return true;
+        }
+    }
 }
 
 } // namespace ratekit

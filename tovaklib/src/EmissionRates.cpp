@@ -1,5 +1,6 @@
 #include "EmissionRates.h"
 
+#include "PollutantFields.h"
 #include "Tables.h"
 #include "enginecommon/NumericPolicy.h"
 
@@ -130,12 +131,9 @@ void emitrate(const PeriodRecord& period, int64_t minutesSinceStart, const Flami
         return StoreSingle((Wide(smolderingFactor) * smoldering + Wide(flamingFactor) * flamingRate)
             * kPoundsPerMinuteToGramsPerSecond);
     };
-    rates.pm25 = rate(Pollutant::pm25);
-    rates.pm10 = rate(Pollutant::pm10);
-    rates.pm = rate(Pollutant::pm);
-    rates.co = rate(Pollutant::co);
-    rates.co2 = rate(Pollutant::co2);
-    rates.ch4 = rate(Pollutant::ch4);
+    for (const auto& [pollutant, field] : kPollutantFields<RateVector>) {
+        rates.*field = rate(pollutant);
+    }
 }
 
 } // namespace tovaklib

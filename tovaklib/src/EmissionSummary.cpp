@@ -1,5 +1,6 @@
 #include "EmissionSummary.h"
 
+#include "PollutantFields.h"
 #include "Tables.h"
 #include "enginecommon/NumericPolicy.h"
 #include "enginecommon/SummaryNumber.h"
@@ -31,12 +32,9 @@ BurnTotals emitotl(const PeriodRecord& period, const FlamingRecord& flaming)
     };
     BurnTotals totals;
     totals.heat = StoreSingle((flamingTons + smolderingTons) * kBtuPerTon);
-    totals.pm25 = pounds(Pollutant::pm25);
-    totals.pm10 = pounds(Pollutant::pm10);
-    totals.pm = pounds(Pollutant::pm);
-    totals.co = pounds(Pollutant::co);
-    totals.co2 = pounds(Pollutant::co2);
-    totals.ch4 = pounds(Pollutant::ch4);
+    for (const auto& [pollutant, field] : kPollutantFields<BurnTotals>) {
+        totals.*field = pounds(pollutant);
+    }
     return totals;
 }
 

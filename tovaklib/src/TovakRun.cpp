@@ -4,6 +4,7 @@
 #include "Dates.h"
 #include "EmissionRates.h"
 #include "EmissionSummary.h"
+#include "PollutantFields.h"
 #include "ProductionTable.h"
 #include "Records.h"
 #include "WorkFiles.h"
@@ -27,26 +28,13 @@ struct PeriodResults {
     float consumedTons = 0; // summed over every period
 };
 
-void AddInto(BurnTotals& sum, const BurnTotals& part)
+// Adds the heat and the six pollutants of `part` into `sum` (totals or rates).
+template <class Amounts> void AddInto(Amounts& sum, const Amounts& part, float Amounts::*heat)
 {
-    sum.heat += part.heat;
-    sum.pm25 += part.pm25;
-    sum.pm10 += part.pm10;
-    sum.pm += part.pm;
-    sum.co += part.co;
-    sum.co2 += part.co2;
-    sum.ch4 += part.ch4;
-}
-
-void AddInto(RateVector& sum, const RateVector& part)
-{
-    sum.heatRelease += part.heatRelease;
-    sum.pm25 += part.pm25;
-    sum.pm10 += part.pm10;
-    sum.pm += part.pm;
-    sum.co += part.co;
-    sum.co2 += part.co2;
-    sum.ch4 += part.ch4;
+    sum.*heat += part.*heat;
+    for (const auto& [pollutant, field] : kPollutantFields<Amounts>) {
+        sum.*field += part.*field;
+    }
 }
 
 PeriodResults ComputePeriods(const RunInput& input)
@@ -63,7 +51,7 @@ PeriodResults ComputePeriods(const RunInput& input)
             period.slope, period.moisture10, period.duration, period.windSpeed, consumption);
         flamcalc(period, consumption, results.flaming[index]);
         emitparm(consumption, results.flaming[index], results.times[index]);
-        AddInto(results.totals, emitotl(period, results.flaming[index]));
+        AddInto(results.totals, emitotl(period, results.flaming[index]), &BurnTotals::heat);
         results.consumedTons += consumption.total;
     }
     return results;
@@ -83,7 +71,7 @@ int64_t WriteRows(std::FILE* table, const RunInput& input, const PeriodResults& 
         for (int32_t index = 0; index < input.periodCount; ++index) {
             emitrate(input.periods[index], minutes - input.start[index], results.flaming[index],
                 results.times[index], rates);
-            AddInto(sums, rates);
+            AddInto(sums, rates, &RateVector::heatRelease);
         }
         line(table, minutes, sums);
         previousHeatRelease = sums.heatRelease;

@@ -1,12 +1,28 @@
 #include "scenario/units/UnitConversionSteps.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fumis {
 
 bool IsOneOf(std::string_view unit, std::span<const std::string_view> units)
 {
     return std::find(units.begin(), units.end(), unit) != units.end();
+}
+
+std::vector<UnitRoute> RoutesBothWays(std::span<const UnitRoute> routes)
+{
+    std::vector<UnitRoute> both(routes.begin(), routes.end());
+    for (const UnitRoute& route : routes) {
+        UnitRoute reverse { route.to, route.from, {} };
+        for (auto step = route.steps.rbegin(); step != route.steps.rend(); ++step) {
+            const Operation inverse
+                = step->operation == Operation::Multiply ? Operation::Divide : Operation::Multiply;
+            reverse.steps.push_back({ inverse, step->factor });
+        }
+        both.push_back(std::move(reverse));
+    }
+    return both;
 }
 
 std::optional<double> ConvertByRoutes(double value, std::string_view from, std::string_view to,

@@ -30,6 +30,10 @@ struct UnitRoute {
 std::optional<double> ConvertByRoutes(double value, std::string_view from, std::string_view to,
     std::span<const std::string_view> units, std::span<const UnitRoute> routes);
 
+// Each route and its reverse: the reverse applies the inverse steps in the opposite order
+// (a multiplication becomes a division and back), so a pair's two directions are written once.
+std::vector<UnitRoute> RoutesBothWays(std::span<const UnitRoute> routes);
+
 bool IsOneOf(std::string_view unit, std::span<const std::string_view> units);
 
 } // namespace fumis

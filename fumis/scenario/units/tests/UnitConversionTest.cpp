@@ -2,16 +2,20 @@
 // form, so the digits the user sees are checked, not a tolerance.
 
 #include "scenario/units/AreaUnits.h"
+#include "scenario/units/DistanceUnits.h"
 #include "scenario/units/DuffUnits.h"
 #include "scenario/units/DurationUnits.h"
 #include "scenario/units/IntensityUnits.h"
 #include "scenario/units/LoadingUnits.h"
+#include "scenario/units/MixingHeightUnits.h"
+#include "scenario/units/WindSpeedUnits.h"
 
 #include "scenario/TextFormat.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace fumis {
 namespace {
@@ -24,7 +28,7 @@ struct Case {
     double value;
     const char* from;
     const char* to;
-    const char* shown;
+    const char* shown; // the general decimal form the window shows, or "" for no conversion
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -32,12 +36,16 @@ void PrintTo(const Case& c, std::ostream* os)
     *os << c.quantity << ' ' << c.value << ' ' << c.from << " -> " << c.to;
 }
 
-class BurnUnitConversion : public testing::TestWithParam<Case> { };
+class UnitConversion : public testing::TestWithParam<Case> { };
 
-TEST_P(BurnUnitConversion, ShowsTheConvertedValue)
+TEST_P(UnitConversion, ShowsTheConvertedValue)
 {
     const Case& c = GetParam();
     const std::optional<double> converted = c.convert(c.value, c.from, c.to);
+    if (std::string_view(c.shown).empty()) {
+        EXPECT_FALSE(converted.has_value());
+        return;
+    }
     ASSERT_TRUE(converted.has_value());
     EXPECT_EQ(FormatGeneral(*converted), c.shown);
 }
@@ -48,8 +56,11 @@ const Converter intensity = ConvertIntensity;
 const Converter area = ConvertArea;
 const Converter volume = ConvertPileVolume;
 const Converter duff = ConvertDuff;
+const Converter wind = ConvertWindSpeed;
+const Converter height = ConvertMixingHeight;
+const Converter distance = ConvertDistance;
 
-INSTANTIATE_TEST_SUITE_P(Tables, BurnUnitConversion,
+INSTANTIATE_TEST_SUITE_P(BurnLists, UnitConversion,
     testing::Values(Case { "loading", loading, 2.75, "T/A", "kg/ha", "6164.55091806976" },
         Case { "loading", loading, 6164.55091806976, "kg/ha", "T/A", "2.75" },
         Case { "loading", loading, 21.78, "T/A", "lb/sq ft", "1" },
@@ -94,8 +105,39 @@ INSTANTIATE_TEST_SUITE_P(Tables, BurnUnitConversion,
         Case { "duff", duff, 2.75, "T/A", "kg/ha", "6164.55091806976" },
         Case { "duff", duff, 6164.55091806976, "kg/ha", "T/A", "2.75" }));
 
+INSTANTIATE_TEST_SUITE_P(WindSpeed, UnitConversion,
+    testing::Values(Case { "wind", wind, 1, "mi/hr", "knots", "0.868975825092546" },
+        Case { "wind", wind, 10, "mi/hr", "knots", "8.68975825092546" },
+        Case { "wind", wind, 1, "mi/hr", "km/hr", "1.609344" },
+        Case { "wind", wind, 2.23694, "mi/hr", "m/s", "1" },
+        Case { "wind", wind, 1, "m/s", "mi/hr", "2.23694" },
+        Case { "wind", wind, 1, "m/s", "km/hr", "3.6" },
+        Case { "wind", wind, 1, "m/s", "knots", "1.94384" },
+        Case { "wind", wind, 1.609344, "km/hr", "mi/hr", "1" },
+        Case { "wind", wind, 3.6, "km/hr", "m/s", "1" },
+        Case { "wind", wind, 1.852, "km/hr", "knots", "1" },
+        Case { "wind", wind, 1, "knots", "mi/hr", "1.15078" },
+        Case { "wind", wind, 1.94384, "knots", "m/s", "1" },
+        Case { "wind", wind, 1, "knots", "km/hr", "1.852" },
+        Case { "wind", wind, 7.5, "knots", "knots", "7.5" },
+        Case { "wind", wind, 0, "mi/hr", "m/s", "0" }, Case { "wind", wind, 1, "mph", "m/s", "" },
+        Case { "wind", wind, 1, "", "m/s", "" }, Case { "wind", wind, 1, "m/s", "MI/HR", "" }));
+
+INSTANTIATE_TEST_SUITE_P(MixingHeight, UnitConversion,
+    testing::Values(Case { "height", height, 1500, "m", "ft", "4921.245" },
+        Case { "height", height, 4921.245, "ft", "m", "1500" },
+        Case { "height", height, 1500, "m", "m", "1500" },
+        Case { "height", height, 1500, "km", "ft", "" }));
+
+INSTANTIATE_TEST_SUITE_P(Distance, UnitConversion,
+    testing::Values(Case { "distance", distance, 5, "mi", "km", "8.06451612903226" },
+        Case { "distance", distance, 8.06451612903226, "km", "mi", "5" },
+        Case { "distance", distance, 0, "km", "mi", "0" },
+        Case { "distance", distance, 5, "mi", "mi", "5" },
+        Case { "distance", distance, 5, "", "km", "" }));
+
 // Every pair of units of a list converts there and back to the value it started from.
-TEST(BurnUnitConversionRoundTrip, EveryPairReturnsToItsValue)
+TEST(UnitConversionRoundTrip, EveryPairReturnsToItsValue)
 {
     const std::pair<Converter, std::vector<std::string_view>> lists[] = {
         { loading, { kLoadingUnits.begin(), kLoadingUnits.end() } },
@@ -104,6 +146,9 @@ TEST(BurnUnitConversionRoundTrip, EveryPairReturnsToItsValue)
         { area, { kAreaUnits.begin(), kAreaUnits.end() } },
         { volume, { kPileVolumeUnits.begin(), kPileVolumeUnits.end() } },
         { duff, { kDuffUnits.begin(), kDuffUnits.end() } },
+        { wind, { kWindSpeedUnits.begin(), kWindSpeedUnits.end() } },
+        { height, { kMixingHeightUnits.begin(), kMixingHeightUnits.end() } },
+        { distance, { kDistanceUnits.begin(), kDistanceUnits.end() } },
     };
     for (const auto& [convert, units] : lists) {
         for (const std::string_view from : units) {
@@ -118,7 +163,7 @@ TEST(BurnUnitConversionRoundTrip, EveryPairReturnsToItsValue)
     }
 }
 
-TEST(BurnUnitConversionRefusal, AUnitOfAnotherListIsNotConverted)
+TEST(UnitConversionRefusal, AUnitOfAnotherListIsNotConverted)
 {
     EXPECT_FALSE(ConvertLoading(1, "Acres", "T/A"));
     EXPECT_FALSE(ConvertLoading(1, "T/A", "in"));
