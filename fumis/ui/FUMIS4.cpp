@@ -636,11 +636,7 @@ void FUMIS4::ModifyFumisInput()
     if (windows.empty()) {
         return;
     }
-    for (const InputWindow other : kBurnWindows) {
-        if (!IsMethodWindowOf(type, other)) {
-            UnloadInputWindow(other);
-        }
-    }
+    UnloadOtherBurnWindows(type, [this](InputWindow other) { UnloadInputWindow(other); });
     for (const InputWindow kind : windows) {
         if (!RefreshOrLoadInputWindow(kind)) {
             return;

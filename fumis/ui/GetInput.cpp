@@ -267,11 +267,7 @@ void GetInput::NextClicked()
     if (windows.empty()) {
         return;
     }
-    for (const InputWindow other : kBurnWindows) {
-        if (!IsMethodWindowOf(type, other)) {
-            host_.unload(other);
-        }
-    }
+    UnloadOtherBurnWindows(type, host_.unload);
     // The production-model windows follow the new burn window.
     const InputWindow burnWindow = windows.front();
     if (host_.refreshOrLoad(burnWindow)) {

@@ -338,6 +338,15 @@ std::span<const InputWindow> MethodWindowsOf(CalcType type)
     return {};
 }
 
+void UnloadOtherBurnWindows(CalcType type, const std::function<void(InputWindow)>& unload)
+{
+    for (const InputWindow window : kBurnWindows) {
+        if (!IsMethodWindowOf(type, window)) {
+            unload(window);
+        }
+    }
+}
+
 bool IsMethodWindowOf(CalcType type, InputWindow window)
 {
     const std::span<const InputWindow> windows = MethodWindowsOf(type);

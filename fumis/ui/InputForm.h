@@ -143,6 +143,8 @@ bool IsMethodWindowOf(CalcType type, InputWindow window);
 // Every burn window, whatever the type.
 inline constexpr std::array<InputWindow, 4> kBurnWindows = { InputWindow::Classic, InputWindow::New,
     InputWindow::TovakSite, InputWindow::TovakIgnition };
+// Calls `unload` for every burn window the calculation type does not use.
+void UnloadOtherBurnWindows(CalcType type, const std::function<void(InputWindow)>& unload);
 
 // Takes the border, caption and buttons off the window's frame sub-window (when it has one)
 // and fits the frame to the window.
