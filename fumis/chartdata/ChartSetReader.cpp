@@ -1,5 +1,6 @@
 #include "chartdata/ChartSetReader.h"
 #include "scenario/CalcType.h"
+#include "scenario/PollutantCodes.h"
 
 #include "chartdata/ChartFiles.h"
 #include "chartdata/CsvTable.h"
@@ -34,9 +35,9 @@ int ClockMinuteOfFirstIgnition(const ScenarioRecord& record)
 Pollutant PollutantOfSelector(std::int32_t selector)
 {
     switch (selector) {
-    case 1:
+    case kPollutantTsp:
         return Pollutant::TSP;
-    case 2:
+    case kPollutantPm10:
         return Pollutant::PM10;
     default:
         return Pollutant::PM25;

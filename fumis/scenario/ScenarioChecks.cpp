@@ -1,5 +1,6 @@
 #include "scenario/ScenarioChecks.h"
 #include "scenario/CalcType.h"
+#include "scenario/PollutantCodes.h"
 
 #include "scenario/EngineUnits.h"
 #include "scenario/TextFormat.h"
@@ -396,7 +397,8 @@ private:
         if (!IsSet(r_.CompareToLocal)) {
             return true;
         }
-        if (r_.LocalStdPollutant < 1 || r_.LocalStdPollutant > 3) {
+        if (r_.LocalStdPollutant < kLeastLocalStandardPollutant
+            || r_.LocalStdPollutant > kMostLocalStandardPollutant) {
             return Fail("The local standard's pollutant must be TSP, PM-10 or PM-2.5",
                 help::kCalculationTypeWindow, window);
         }

@@ -1,4 +1,5 @@
 #include "ui/GetInput.h"
+#include "scenario/PollutantCodes.h"
 
 #include "scenario/TextFormat.h"
 #include "ui/BurnInputControls.h"
@@ -156,7 +157,8 @@ bool GetInput::Fill()
     const bool local = IsSet(record_.CompareToLocal);
     check_[3]->setChecked(local);
     if (local) {
-        const int pollutant = record_.LocalStdPollutant - 1;
+        // The list holds the pollutants in the order of their codes, from the least.
+        const int pollutant = record_.LocalStdPollutant - kLeastLocalStandardPollutant;
         locStd_->setCurrentIndex(pollutant >= 0 && pollutant < locStd_->count() ? pollutant : -1);
         stdVal_->setText(QString::fromStdString(FormatGeneralSingle(record_.LocalStdValue)));
     }
@@ -249,7 +251,7 @@ void GetInput::Store(const QString& noTypeMessage)
             record_.LocalStdValue = static_cast<float>(*entry.value);
         }
         if (locStd_->currentIndex() >= 0) {
-            record_.LocalStdPollutant = locStd_->currentIndex() + 1;
+            record_.LocalStdPollutant = locStd_->currentIndex() + kLeastLocalStandardPollutant;
         }
     }
 }
