@@ -61,6 +61,22 @@ struct Range {
     bool Empty() const { return high <= 0; }
 };
 
+// The distances a profile's points stand at (plume axis, then receptors), with their values
+// taken into `values`; a receptor without a value counts as none.
+template <class Profile> std::vector<double> ProfileDistances(const Profile& profile, Range& values)
+{
+    std::vector<double> distances;
+    for (const AxisPoint& point : profile.plumeAxis) {
+        distances.push_back(point.distance_mi);
+        values.Take(point.value);
+    }
+    for (const ReceptorValue& receptor : profile.receptors) {
+        distances.push_back(receptor.distance_mi);
+        values.Take(receptor.value.value_or(0.0));
+    }
+    return distances;
+}
+
 QLogValueAxis* LogAxis(const QString& title, double low, double high)
 {
     auto* axis = new QLogValueAxis;
@@ -212,17 +228,9 @@ std::unique_ptr<QChart> BuildConcentrationChart(
         subtitle);
     chart->legend()->setAlignment(Qt::AlignRight);
 
-    std::vector<double> distances;
     Range values;
     values.Take(profile.standard_ug_m3);
-    for (const AxisPoint& point : profile.plumeAxis) {
-        distances.push_back(point.distance_mi);
-        values.Take(point.value);
-    }
-    for (const ReceptorValue& receptor : profile.receptors) {
-        distances.push_back(receptor.distance_mi);
-        values.Take(receptor.value.value_or(0.0));
-    }
+    const std::vector<double> distances = ProfileDistances(profile, values);
     QLogValueAxis* x = DistanceAxis(distances);
     const double low = std::min(1.0, values.Empty() ? 1.0 : PowerOfTenBelow(values.low));
     const double high = values.Empty() ? 100.0 : PowerOfTenAbove(values.high * 1.5);
@@ -297,18 +305,10 @@ std::unique_ptr<QChart> BuildVisibilityChart(const ChartSet& charts)
         subtitle);
     chart->legend()->setAlignment(Qt::AlignRight);
 
-    std::vector<double> distances;
     Range ranges;
     ranges.Take(profile.clearAirRange_km);
     ranges.Take(kRoadWarningRange_km);
-    for (const AxisPoint& point : profile.plumeAxis) {
-        distances.push_back(point.distance_mi);
-        ranges.Take(point.value);
-    }
-    for (const ReceptorValue& receptor : profile.receptors) {
-        distances.push_back(receptor.distance_mi);
-        ranges.Take(receptor.value.value_or(0.0));
-    }
+    const std::vector<double> distances = ProfileDistances(profile, ranges);
     QLogValueAxis* x = DistanceAxis(distances);
     QLogValueAxis* y = LogAxis(QStringLiteral("Lowest visual range (km, logarithmic)"),
         PowerOfTenBelow(ranges.low * 0.9), PowerOfTenAbove(ranges.high * 1.1));

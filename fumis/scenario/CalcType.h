@@ -30,17 +30,4 @@ constexpr CalcType CalcTypeOf(std::string_view text)
     return CalcType::Unknown;
 }
 
-// The text the record and the files keep for a type (empty for Unknown).
-constexpr std::string_view CalcTypeText(CalcType type)
-{
-    const auto index = static_cast<std::size_t>(type);
-    return index < kCalcTypeTexts.size() ? kCalcTypeTexts[index] : std::string_view();
-}
-
-// The new method's fuel classes are used by the new method and the production model.
-constexpr bool UsesNewMethod(CalcType type)
-{
-    return type == CalcType::New || type == CalcType::Tovak;
-}
-
 } // namespace fumis

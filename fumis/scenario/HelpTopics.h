@@ -31,7 +31,6 @@ inline constexpr Topic kCalculationType = 60;
 inline constexpr Topic kStandards = 70;
 
 // Topics of single fields whose messages the run's checks give as well as the windows.
-inline constexpr Topic kBurnDate = 103;
 inline constexpr Topic kBurnDuration = 107;
 inline constexpr Topic kPercentAreaBurned = 275;
 inline constexpr Topic kAddIgnitionPeriod = 276;

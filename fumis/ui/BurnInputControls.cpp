@@ -154,17 +154,10 @@ ScenarioNumber AreaFieldOf(const QComboBox& burnType)
 std::optional<std::int16_t> CheckPileCount(
     ProgramContext& context, int helpContextId, const QLineEdit& box)
 {
+    // The field's check refuses a rounded count beyond the record's 16 bits, with its message.
     const std::optional<double> value
         = CheckNumberBox(context, helpContextId, box, ScenarioNumber::NumPiles);
-    if (!value) {
-        return std::nullopt;
-    }
-    const std::optional<std::int16_t> count = PileCountOf(*value);
-    if (!count) {
-        ShowInputMessage(context, helpContextId,
-            QStringLiteral("The Number of Piles cannot be more than 32767"));
-    }
-    return count;
+    return value ? PileCountOf(*value) : std::nullopt;
 }
 
 // ---- Unit lists -------------------------------------------------------------------------------

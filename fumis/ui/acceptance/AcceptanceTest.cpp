@@ -17,6 +17,7 @@
 #include "ui/ProgramCore.h"
 #include "ui/ProgramStart.h"
 #include "ui/ReportWindow.h"
+#include "ui/tests/FindControl.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -166,12 +167,7 @@ protected:
 
     template <typename Widget = QPushButton> Widget& In(QWidget& form, const char* name)
     {
-        auto* control = form.findChild<Widget*>(QString::fromLatin1(name));
-        if (control == nullptr) {
-            ADD_FAILURE() << "no control " << name;
-            throw std::runtime_error(name);
-        }
-        return *control;
+        return testing::ControlIn<Widget>(form, name);
     }
 
     // What a person would see of the window: checked, then photographed.

@@ -1,6 +1,7 @@
 // Walks through the input windows as the program registers them, from File/New to Run, with
 // the core and the real engines: the output window holds the core's report for the record.
 
+#include "FindControl.h"
 #include "ProgramFolder.h"
 #include "UiTestSupport.h"
 
@@ -47,12 +48,7 @@ protected:
 
     template <typename Widget = QPushButton> Widget& In(QWidget& form, const char* name)
     {
-        auto* control = form.findChild<Widget*>(QString::fromLatin1(name));
-        if (control == nullptr) {
-            ADD_FAILURE() << "no control " << name;
-            throw std::runtime_error(name);
-        }
-        return *control;
+        return testing::ControlIn<Widget>(form, name);
     }
 
     void Next(const char* className) { In(Shown(className), "Next").click(); }

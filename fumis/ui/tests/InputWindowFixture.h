@@ -3,6 +3,7 @@
 // The main window with the calculation-type, weather and receptor windows registered as the
 // program has them, and a run that records the record it was started with.
 
+#include "FindControl.h"
 #include "UiTestSupport.h"
 
 #include "ui/GetInput.h"
@@ -40,12 +41,7 @@ protected:
 
     template <typename Widget> Widget& Control(QWidget& form, const char* name) const
     {
-        auto* control = form.findChild<Widget*>(QString::fromLatin1(name));
-        if (control == nullptr) {
-            ADD_FAILURE() << "no control " << name;
-            throw std::runtime_error(name);
-        }
-        return *control;
+        return testing::ControlIn<Widget>(form, name);
     }
 
     void Click(QWidget& form, const char* button) { Control<QPushButton>(form, button).click(); }
