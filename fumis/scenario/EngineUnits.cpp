@@ -1,9 +1,7 @@
 #include "scenario/EngineUnits.h"
 
-#include "scenario/units/AreaUnits.h"
 #include "scenario/units/DuffUnits.h"
-#include "scenario/units/DurationUnits.h"
-#include "scenario/units/LoadingUnits.h"
+#include "scenario/units/UnitLists.h"
 
 // Each is the unit lists' own route into the engine's unit, so the engine reads the digits the
 // windows would show in that unit.

@@ -11,14 +11,8 @@
 
 #include "scenario/RunScenario.h"
 #include "scenario/ScenarioRecord.h"
-#include "scenario/units/AreaUnits.h"
-#include "scenario/units/DistanceUnits.h"
 #include "scenario/units/DuffUnits.h"
-#include "scenario/units/DurationUnits.h"
-#include "scenario/units/IntensityUnits.h"
-#include "scenario/units/LoadingUnits.h"
-#include "scenario/units/MixingHeightUnits.h"
-#include "scenario/units/WindSpeedUnits.h"
+#include "scenario/units/UnitLists.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "scenario/TextFiles.h"
 #include "scenario/TextFormat.h"
 #include "scenario/WorkFiles.h"
-#include "scenario/units/WindSpeedUnits.h"
+#include "scenario/units/UnitLists.h"
 
 #include <charconv>
 #include <optional>

@@ -41,47 +41,18 @@ void SetInputEnabled(QWidget& control, bool enabled, const QColor& disabledBackg
     control.setEnabled(enabled);
 }
 
-bool SelectItem(QComboBox& list, const QString& text)
-{
-    const int index = list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) {
-        return false;
-    }
-    const QSignalBlocker quiet(list);
-    list.setCurrentIndex(index);
-    return true;
-}
-
-QString FromRecordText(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string ToRecordText(const QString& text)
-{
-    return text.toStdString();
-}
-
 void ShowInputMessage(ProgramContext& context, int helpContextId, const QString& message)
 {
     context.record.HelpContextId = helpContextId;
     ShowErrorBox(context, message);
 }
 
-QStringList ListItems(std::span<const std::string_view> items)
+void StoreWithUnit(const QLineEdit& box, const QComboBox& units, double& value, std::string& unit)
 {
-    QStringList texts;
-    for (const std::string_view item : items) {
-        texts << QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size()));
+    if (const std::optional<double> valid = ValidBoxValue(box)) {
+        value = *valid;
+        unit = FromQt(units.currentText());
     }
-    return texts;
-}
-
-void RefillList(QComboBox& list, const QStringList& items)
-{
-    const QSignalBlocker quiet(list);
-    list.clear();
-    list.addItems(items);
 }
 
 void ShowNumber(QLineEdit& box, double value)
@@ -122,7 +93,7 @@ bool CheckBurnName(ProgramContext& context, int helpContextId, const QLineEdit& 
             context, helpContextId, QStringLiteral("Fire name can only be 30 characters"));
         return false;
     }
-    context.record.BurnName = ToRecordText(nameBox.text());
+    context.record.BurnName = FromQt(nameBox.text());
     return true;
 }
 
@@ -180,19 +151,19 @@ QString UnitList::Selected() const
 void UnitList::ShowIn(const std::string& unit)
 {
     *setup_.remembered = unit;
-    SelectItem(*setup_.list, FromRecordText(unit));
+    SelectItem(*setup_.list, ToQt(unit));
 }
 
 void UnitList::Select(const std::string& unit)
 {
-    if (SelectItem(*setup_.list, FromRecordText(unit))) {
+    if (SelectItem(*setup_.list, ToQt(unit))) {
         Converted();
     }
 }
 
 bool UnitList::Converted()
 {
-    const std::string selected = ToRecordText(Selected());
+    const std::string selected = FromQt(Selected());
     std::string& remembered = *setup_.remembered;
     if (selected == remembered) {
         return false;
@@ -205,10 +176,10 @@ bool UnitList::Converted()
     }
     // A box the user has left holds a valid value; one that does not is refused here too, and
     // the list goes back to the unit the box is still shown in.
-    const std::optional<double> value = CheckNumberBox(
-        context_, helpContextId_, *setup_.box, setup_.field(), FromRecordText(remembered));
+    const std::optional<double> value
+        = CheckNumberBox(context_, helpContextId_, *setup_.box, setup_.field(), ToQt(remembered));
     if (!value) {
-        SelectItem(*setup_.list, FromRecordText(remembered));
+        SelectItem(*setup_.list, ToQt(remembered));
         setup_.box->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -239,7 +210,7 @@ void BurnDateEntry::FillLists()
     const QSignalBlocker quietDay(controls_.day);
     controls_.month->clear();
     for (const std::string& abbrev : record_.MonthAbbrev) {
-        controls_.month->addItem(FromRecordText(abbrev));
+        controls_.month->addItem(ToQt(abbrev));
     }
     controls_.day->clear();
     for (int day = 1; day <= 31; ++day) {
@@ -249,10 +220,10 @@ void BurnDateEntry::FillLists()
 
 void BurnDateEntry::Fill()
 {
-    controls_.year->setText(FromRecordText(record_.BurnYear));
+    controls_.year->setText(ToQt(record_.BurnYear));
     {
         const QSignalBlocker quiet(controls_.day);
-        controls_.day->setEditText(FromRecordText(record_.BurnDay));
+        controls_.day->setEditText(ToQt(record_.BurnDay));
     }
     const auto month = static_cast<int>(LeadingNumber(record_.BurnMonth));
     if (month >= 1 && month <= 12) {
@@ -280,7 +251,7 @@ void BurnDateEntry::RebuildDate()
 bool BurnDateEntry::CheckMonth()
 {
     const std::optional<int> month
-        = MonthFromAbbrev(ToRecordText(controls_.month->currentText()), record_.MonthAbbrev);
+        = MonthFromAbbrev(FromQt(controls_.month->currentText()), record_.MonthAbbrev);
     if (!month) {
         Message(QStringLiteral("Select from list or type a valid month abbrev"));
         return false;
@@ -291,10 +262,10 @@ bool BurnDateEntry::CheckMonth()
     }
     if (*month == 2) {
         record_.DaysInMonth.at(1) = static_cast<std::int16_t>(
-            FebruaryLength(YearForMonthLength(ToRecordText(controls_.year->text()))));
+            FebruaryLength(YearForMonthLength(FromQt(controls_.year->text()))));
     }
     const int length = SelectedMonthLength();
-    if (LeadingNumber(ToRecordText(controls_.day->currentText())) > length) {
+    if (LeadingNumber(FromQt(controls_.day->currentText())) > length) {
         const QSignalBlocker quiet(controls_.day);
         controls_.day->setCurrentIndex(length - 1);
         controls_.day->setEditText(QString::fromStdString(DayListText(length)));
@@ -308,7 +279,7 @@ bool BurnDateEntry::CheckMonth()
 bool BurnDateEntry::CheckDay()
 {
     const std::optional<int> day
-        = DayOfMonth(ToRecordText(controls_.day->currentText()), SelectedMonthLength());
+        = DayOfMonth(FromQt(controls_.day->currentText()), SelectedMonthLength());
     if (!day) {
         Message(QStringLiteral("Select from list or type a valid day number"));
         return false;
@@ -319,14 +290,14 @@ bool BurnDateEntry::CheckDay()
         controls_.day->setCurrentIndex(*day - 1);
         controls_.day->setEditText(item);
     }
-    record_.BurnDay = ToRecordText(item);
+    record_.BurnDay = FromQt(item);
     RebuildDate();
     return true;
 }
 
 bool BurnDateEntry::CheckYear()
 {
-    const std::string text = ToRecordText(controls_.year->text());
+    const std::string text = FromQt(controls_.year->text());
     switch (fumis::ui::CheckYear(text)) {
     case YearCheck::NotANumber:
         Message(QStringLiteral("Year is not a number"));
@@ -353,8 +324,8 @@ bool BurnDateEntry::CheckYear()
 
 void BurnDateEntry::StoreAll()
 {
-    record_.BurnYear = ToRecordText(controls_.year->text());
-    record_.BurnDay = ToRecordText(controls_.day->currentText());
+    record_.BurnYear = FromQt(controls_.year->text());
+    record_.BurnDay = FromQt(controls_.day->currentText());
     const int month = controls_.month->currentIndex();
     if (month >= 0) {
         record_.BurnMonth = std::to_string(month + 1);
@@ -366,7 +337,7 @@ void SwitchBurnType(ProgramContext& context, int helpContextId, const QString& s
     UnitList& areaList, QLineEdit& area, QLineEdit& numPiles, const BurnTypeSwitchSteps& steps)
 {
     ScenarioRecord& record = context.record;
-    const std::string selected = ToRecordText(selectedText);
+    const std::string selected = FromQt(selectedText);
     const std::string remembered = record.PrevBurnType;
     const bool toPiled = selected == "PILED" && remembered == "BROADCAST";
     const bool toBroadcast = selected == "BROADCAST" && remembered == "PILED";

@@ -31,13 +31,6 @@ namespace fumis::ui {
 void SetInputEnabled(
     QWidget& control, bool enabled, const QColor& disabledBackground = kDisabledInputBackground);
 
-// Selects the item with this text without raising the list's selection signals; false (and
-// the selection unchanged) when the list has no such item.
-bool SelectItem(QComboBox& list, const QString& text);
-
-QString FromRecordText(const std::string& text);
-std::string ToRecordText(const QString& text);
-
 // Shows a message about an input window: its help topic first, then the error box.
 void ShowInputMessage(ProgramContext& context, int helpContextId, const QString& message);
 
@@ -140,14 +133,12 @@ std::optional<std::int16_t> CheckPileCount(
 // when it is stored without its boxes being left); nothing otherwise.
 std::optional<double> ValidBoxValue(const QLineEdit& box);
 std::optional<std::int16_t> ValidPileCount(const QLineEdit& box);
+// Stores a box's value with the unit selected beside it, and only when the box holds a valid
+// one, so that the record never pairs a value with another unit or takes a refused entry.
+void StoreWithUnit(const QLineEdit& box, const QComboBox& units, double& value, std::string& unit);
 
 // Puts a number into a box in general decimal form.
 void ShowNumber(QLineEdit& box, double value);
-
-// The items of a list (units, burn types, regions...) from the core's list.
-QStringList ListItems(std::span<const std::string_view> items);
-// Empties the list and fills it again without raising its selection signals.
-void RefillList(QComboBox& list, const QStringList& items);
 
 // The steps of a burn-type switch that differ between the classic and new burn windows.
 struct BurnTypeSwitchSteps {

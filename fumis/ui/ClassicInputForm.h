@@ -17,7 +17,7 @@ class QPushButton;
 
 namespace fumis::ui {
 
-class BurnDateEntry;
+class BurnWindowRows;
 class UnitList;
 
 class ClassicInputForm final : public InputForm {
@@ -38,9 +38,6 @@ public:
     void NextClicked();
     void RunClicked();
 
-    // The check made when a control is left (the controls are found by their names).
-    bool LeaveControl(QWidget& control);
-
 protected:
     // The window's unload: every control is stored.
     void StoreOnUnload() override;
@@ -51,42 +48,22 @@ private:
     void WatchControls();
     void FillFromRecord();
     void UnloadOtherMethodWindows();
-    void ApplyBurnTypeLayout(bool piled);
-    void BurnTypeSelected();
     void StoreIntoRecord(bool unloading);
     void StoreLoading();
-    void StoreAreaOrVolume();
-    void StoreDuration();
     void StoreIntensity();
-    void StorePileCount();
-
-    bool piledLayout_ = false;
 
     QLabel* title_ = nullptr;
     QLabel* nameLabels_[9] = {};
-    QLineEdit* nameText_ = nullptr;
-    QComboBox* mon_ = nullptr;
-    QComboBox* day_ = nullptr;
-    QLineEdit* year_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QComboBox* burnType_ = nullptr;
     QComboBox* fuelType_ = nullptr;
     QLineEdit* loading_ = nullptr;
     QComboBox* loadUnits_ = nullptr;
-    QLineEdit* duration_ = nullptr;
-    QComboBox* durationUnits_ = nullptr;
     QLineEdit* intensity_ = nullptr;
     QComboBox* intensityUnits_ = nullptr;
-    QLineEdit* area_ = nullptr;
-    QComboBox* areaUnits_ = nullptr;
-    QLineEdit* numPiles_ = nullptr;
 
-    std::unique_ptr<BurnDateEntry> date_;
+    // Name, date, burn type, duration, area and piles, as the new burn window has them.
+    std::unique_ptr<BurnWindowRows> rows_;
     std::unique_ptr<UnitList> loadingList_;
-    std::unique_ptr<UnitList> durationList_;
     std::unique_ptr<UnitList> intensityList_;
-    std::unique_ptr<UnitList> areaList_;
 };
 
 } // namespace fumis::ui

@@ -9,6 +9,7 @@
 #include "ui/EditCommands.h"
 #include "ui/ErrorForm.h"
 #include "ui/FumisStart.h"
+#include "ui/InputWindowSupport.h"
 #include "ui/ModalInteractions.h"
 #include "ui/OutputForm.h"
 #include "ui/ReportPrinting.h"
@@ -52,11 +53,6 @@ const DispersionReport kDispersionReports[] = {
         [](const ScenarioRecord& r) { return IsSet(r.CompareToLocal); } },
     { workfiles::kReportVisibility, [](const ScenarioRecord& r) { return r.ReceptorCount > 0; } },
 };
-
-QString FromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // A name typed without an extension gets the extension of the file kind being saved, so that
 // the Open dialog's filter shows it later.
@@ -221,7 +217,7 @@ bool FUMIS4::Load()
         const FuelModelTableLoad load = core_.loadFuelModelTable(record_, context_.places.data);
         if (load.status != FuelModelTableStatus::Loaded) {
             record_.HelpContextId = help::kMissingFile;
-            ShowMessage(FromStd(load.message));
+            ShowMessage(ToQt(load.message));
             CloseAllWindows();
             return false;
         }
@@ -422,7 +418,7 @@ void FUMIS4::DeleteWorkFiles()
 {
     lastEmissionSection_.reset(); // its files are going
     if (const std::string problem = core_.deleteWorkFiles(context_.places.work); !problem.empty()) {
-        ShowMessage(FromStd(problem));
+        ShowMessage(ToQt(problem));
     }
 }
 
@@ -487,7 +483,7 @@ void FUMIS4::ReadScenario(const QString& path)
     record_.LoadFailed = kFalse;
     if (const auto problem = core_.readScenarioFile(record_, ToPath(path))) {
         record_.HelpContextId = problem->helpContextId;
-        ShowMessage(FromStd(problem->message));
+        ShowMessage(ToQt(problem->message));
         UnloadInputWindows();
         record_.LoadFailed = kTrue;
         return;
@@ -521,7 +517,7 @@ void FUMIS4::SaveInput()
         return;
     }
     if (const auto problem = core_.writeScenarioFile(record_, record_.InputFileName)) {
-        ShowMessage(FromStd(*problem));
+        ShowMessage(ToQt(*problem));
     }
 }
 
@@ -529,7 +525,7 @@ void FUMIS4::SaveAsInput()
 {
     const auto chosen = context_.modal.ChooseFileToSave(this,
         { QStringLiteral("Save Input"), kScenarioFilters, kScenarioFilters.at(1),
-            FromStd(record_.InputFileName) });
+            ToQt(record_.InputFileName) });
     if (!chosen) {
         return;
     }
@@ -547,7 +543,7 @@ void FUMIS4::WriteReportFile()
     // the new one is complete.
     const std::string content = ReportTextToBytes(output_->Text()) + std::string(kLineEnd);
     if (const FileStatus status = WriteTextFile(record_.OutputFileName, content); !status) {
-        ShowMessage(FromStd(status.message));
+        ShowMessage(ToQt(status.message));
     }
 }
 
@@ -564,7 +560,7 @@ void FUMIS4::SaveAsOutput()
 {
     const auto chosen = context_.modal.ChooseFileToSave(this,
         { QStringLiteral("Save Output"), kReportFilters, kReportFilters.at(1),
-            FromStd(record_.OutputFileName) });
+            ToQt(record_.OutputFileName) });
     if (!chosen) {
         return;
     }
@@ -774,7 +770,7 @@ void FUMIS4::ShowRunError(const std::string& message, std::int32_t helpContextId
     record_.HelpContextId = helpContextId;
     // The box waits for the user: the normal pointer over it, the hourglass again after.
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    ShowMessage(FromStd(message));
+    ShowMessage(ToQt(message));
     QApplication::restoreOverrideCursor();
 }
 

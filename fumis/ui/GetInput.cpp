@@ -48,10 +48,7 @@ NumberEntry CheckLocalStandardValue(const QString& text)
 }
 
 GetInput::GetInput(ProgramContext& context, InputWindowHost host, QWidget* parent)
-    : InputForm(context, std::move(host),
-        { "GetInput", "General Input Info", 5184, 4476, help::kCalculationTypeWindow,
-            &ScenarioRecord::GetInputLoaded },
-        parent)
+    : InputForm(context, std::move(host), InputWindow::CalculationType, parent)
     , calcRadios_(new QButtonGroup(this))
     , locStd_(nullptr)
     , stdVal_(nullptr)

@@ -1,5 +1,6 @@
 #include "ui/InputForm.h"
 
+#include "scenario/HelpTopics.h"
 #include "ui/ContextHelp.h"
 #include "ui/ErrorForm.h"
 #include "ui/InputWindowSupport.h"
@@ -40,6 +41,34 @@ QFont ButtonFont()
 
 } // namespace
 
+const InputWindowLayout& LayoutOf(InputWindow window)
+{
+    // In the order of InputWindow.
+    static constexpr std::array<InputWindowLayout, 7> kLayouts = { {
+        { "GetInput", "General Input Info", 5184, 4476, help::kCalculationTypeWindow,
+            &ScenarioRecord::GetInputLoaded },
+        { "ClassicInputForm", "Classic FUMIS Input", 7404, 4800, help::kClassicWindow,
+            &ScenarioRecord::ClassicFormLoaded },
+        { "NewInputForm", "New FUMIS Input", 6756, 5088, help::kNewWindow,
+            &ScenarioRecord::NewFormLoaded, true },
+        { "TovakInputForm", "TovakInput", 7032, 4896, help::kTovakSiteWindow,
+            &ScenarioRecord::TovakInputFormLoaded },
+        { "TovakContForm", "Tovak Input Continued", 6972, 4524, help::kIgnitionWindow,
+            &ScenarioRecord::TovakContFormLoaded, true },
+        { "MetInputForm", "FUMIS Met Input", 6996, 4884, help::kWeatherWindow,
+            &ScenarioRecord::MetFormLoaded, true },
+        { "RecInputForm", "FUMIS Receptor Input", 6936, 4464, help::kReceptorWindow,
+            &ScenarioRecord::RecFormLoaded, true },
+    } };
+    return kLayouts.at(static_cast<std::size_t>(window));
+}
+
+InputForm::InputForm(
+    ProgramContext& context, InputWindowHost host, InputWindow window, QWidget* parent)
+    : InputForm(context, std::move(host), LayoutOf(window), parent)
+{
+}
+
 InputForm::InputForm(
     ProgramContext& context, InputWindowHost host, const InputWindowLayout& layout, QWidget* parent)
     : QWidget(parent)
@@ -56,6 +85,7 @@ InputForm::InputForm(
     // The type the windows were laid out for: their twips places fit its widths.
     QFont windowFont(QStringLiteral("Arial"));
     windowFont.setPointSizeF(kWindowPointSize);
+    windowFont.setBold(layout.boldText);
     setFont(windowFont);
     setFixedSize(TwipsToPixels(*this, layout.widthTwips), TwipsToPixels(*this, layout.heightTwips));
     help_->Attach(*this, layout.helpContextId);
@@ -84,6 +114,18 @@ void InputForm::Unload()
     unloaded_ = true;
     StoreOnUnload();
     record_.*layout_.loadedFlag = kFalse;
+}
+
+void InputForm::DeleteControlsFirst()
+{
+    delete leaveCheck_;
+    leaveCheck_ = nullptr;
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
+
+bool InputForm::LeaveControl(QWidget& control)
+{
+    return leaveCheck_->Check(control);
 }
 
 void InputForm::SetRunButtonVisible(bool visible)

@@ -52,11 +52,17 @@ struct InputWindowLayout {
     int heightTwips;
     int helpContextId; // the window's own topic: its background and its messages
     Flag ScenarioRecord::*loadedFlag;
+    bool boldText = false; // every control of the window in bold type
 };
+
+// The make-up of each of the seven input windows.
+const InputWindowLayout& LayoutOf(InputWindow window);
 
 class InputForm : public QWidget {
     Q_OBJECT
 public:
+    InputForm(ProgramContext& context, InputWindowHost host, InputWindow window,
+        QWidget* parent = nullptr);
     InputForm(ProgramContext& context, InputWindowHost host, const InputWindowLayout& layout,
         QWidget* parent = nullptr);
     ~InputForm() override;
@@ -76,6 +82,9 @@ public:
 
     int HelpContextId() const { return layout_.helpContextId; }
 
+    // The check made when a control is left, as leaving it does; false when it refused.
+    bool LeaveControl(QWidget& control);
+
     // The window keeps the size it was given, grown to hold every control.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -83,6 +92,10 @@ public:
 protected:
     // What the window stores when it is unloaded (its controls as they stand).
     virtual void StoreOnUnload() = 0;
+
+    // For a window's destructor: its controls (and the leave check) go before the rest of the
+    // window, so that nothing they signal on their way out reaches a window that is half gone.
+    void DeleteControlsFirst();
 
     // Widens every control that is too narrow for its text (a label's caption, a list's
     // longest item, a number box's longest value) and grows the window so that every control

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <algorithm>
@@ -219,6 +220,72 @@ void PlaceInTwips(QWidget& widget, int left, int top, int width, int height)
         TwipsToPixels(reference, width), TwipsToPixels(reference, height));
 }
 
+bool SelectItem(QComboBox& list, const QString& text)
+{
+    const int index = list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        return false;
+    }
+    const QSignalBlocker quiet(list);
+    list.setCurrentIndex(index);
+    return true;
+}
+
+QString ToQt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string FromQt(const QString& text)
+{
+    return text.toStdString();
+}
+
+QStringList ListItems(std::span<const std::string_view> items)
+{
+    QStringList texts;
+    for (const std::string_view item : items) {
+        texts << QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size()));
+    }
+    return texts;
+}
+
+void RefillList(QComboBox& list, const QStringList& items)
+{
+    const QSignalBlocker quiet(list);
+    list.clear();
+    list.addItems(items);
+}
+
+QLineEdit* MakeBox(QWidget& parent, const char* objectName, const QString& text)
+{
+    auto* box = new QLineEdit(text, &parent);
+    box->setObjectName(QString::fromLatin1(objectName));
+    return box;
+}
+
+QComboBox* MakeList(QWidget& parent, const char* objectName, const QStringList& items)
+{
+    auto* list = new QComboBox(&parent);
+    list->setObjectName(QString::fromLatin1(objectName));
+    list->addItems(items);
+    return list;
+}
+
+void MakeTyped(QComboBox& list)
+{
+    list.setEditable(true);
+    list.setInsertPolicy(QComboBox::NoInsert);
+    list.setCompleter(nullptr);
+}
+
+QComboBox* MakeTypedList(QWidget& parent, const char* objectName)
+{
+    QComboBox* list = MakeList(parent, objectName);
+    MakeTyped(*list);
+    return list;
+}
+
 QLabel* MakeLabel(
     QWidget& parent, const QString& objectName, const QString& text, const QFont& font, bool framed)
 {
@@ -233,9 +300,7 @@ QLabel* MakeLabel(
 
 void PrepareCompassList(QComboBox& list)
 {
-    list.setEditable(true);
-    list.setInsertPolicy(QComboBox::NoInsert);
-    list.setCompleter(nullptr);
+    MakeTyped(list);
     for (const std::string_view point : lists::kCompassPoints) {
         list.addItem(QString::fromLatin1(point.data(), static_cast<qsizetype>(point.size())));
     }

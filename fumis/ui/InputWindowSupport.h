@@ -5,9 +5,13 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
+#include <span>
+#include <string>
+#include <string_view>
 
 class QComboBox;
 class QFont;
@@ -79,10 +83,61 @@ bool ConfirmFirstCenturyYear(ProgramContext& context, QWidget* parent, int helpC
 // Places a control at a position and size given in twips inside its parent.
 void PlaceInTwips(QWidget& widget, int left, int top, int width, int height);
 
+// An input window's grid in twips: a label column, a box column and a unit-list column, and
+// rows of one height at a fixed pitch, row 1 at the top.
+struct TwipsColumn {
+    int left = 0;
+    int width = 0;
+};
+struct TwipsRows {
+    int firstTop = 0;
+    int pitch = 0;
+    int height = 0;
+};
+struct TwipsGrid {
+    TwipsColumn label;
+    TwipsColumn box;
+    TwipsColumn unit;
+    TwipsRows rows;
+
+    constexpr int RowTop(int row) const { return rows.firstTop + (row - 1) * rows.pitch; }
+    // A control in a row, at a left edge and width of its own.
+    void Place(QWidget& control, int row, int left, int width) const
+    {
+        PlaceInTwips(control, left, RowTop(row), width, rows.height);
+    }
+    void Place(QWidget& control, int row, TwipsColumn column) const
+    {
+        Place(control, row, column.left, column.width);
+    }
+    void PlaceLabel(QWidget& label, int row) const { Place(label, row, this->label); }
+    void PlaceBox(QWidget& box, int row) const { Place(box, row, this->box); }
+    void PlaceUnits(QWidget& list, int row) const { Place(list, row, unit); }
+};
+
 // A label with the given text and font; `framed` draws the single border of the windows'
 // labels.
 QLabel* MakeLabel(QWidget& parent, const QString& objectName, const QString& text,
     const QFont& font, bool framed);
+
+// The core's texts (UTF-8) as Qt's, and back.
+QString ToQt(std::string_view text);
+std::string FromQt(const QString& text);
+
+// Selects the item with this text without raising the list's selection signals; false (and
+// the selection unchanged) when the list has no such item.
+bool SelectItem(QComboBox& list, const QString& text);
+// The items of a list (units, burn types, regions...) from the core's list.
+QStringList ListItems(std::span<const std::string_view> items);
+// Empties the list and fills it again without raising its selection signals.
+void RefillList(QComboBox& list, const QStringList& items);
+
+// A number or text box and a choice list, named for the window's checks and tests.
+QLineEdit* MakeBox(QWidget& parent, const char* objectName, const QString& text);
+QComboBox* MakeList(QWidget& parent, const char* objectName, const QStringList& items = {});
+// An editable list that never takes typed text as an item nor completes it to another.
+QComboBox* MakeTypedList(QWidget& parent, const char* objectName);
+void MakeTyped(QComboBox& list);
 
 // Fills an editable list with the sixteen compass points: typed letters become capitals, the
 // list never takes typed text as an item and does not complete a typed point to another.

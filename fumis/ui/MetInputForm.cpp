@@ -1,8 +1,7 @@
 #include "ui/MetInputForm.h"
 
 #include "scenario/TextFormat.h"
-#include "scenario/units/MixingHeightUnits.h"
-#include "scenario/units/WindSpeedUnits.h"
+#include "scenario/units/UnitLists.h"
 #include "ui/ContextHelp.h"
 #include "ui/ErrorForm.h"
 #include "ui/FUMIS4.h"
@@ -22,20 +21,13 @@ namespace {
 const char* const kPGStability = "PG Stability";
 const char* const kDispersionDay = "Dispersion Day";
 
-// Columns and rows of the window, in twips.
-constexpr int kLabelColumn = 60;
-constexpr int kMinimumColumn = 1380;
+// Columns and rows of the window: labels, the minimum column, then the units; the maximum
+// column stands between the minimum and the units, and every column is as wide as the first.
+constexpr TwipsGrid kGrid { .label = { 60, 1300 },
+    .box = { 1380, 1455 },
+    .unit = { 4620, 1455 },
+    .rows = { .firstTop = 1140, .pitch = 440, .height = 360 } };
 constexpr int kMaximumColumn = 3000;
-constexpr int kUnitColumn = 4620;
-constexpr int kColumnWidth = 1455;
-constexpr int kRowHeight = 360;
-constexpr int kFirstRow = 1140;
-constexpr int kRowStep = 440;
-
-int RowTop(int row)
-{
-    return kFirstRow + (row - 1) * kRowStep;
-}
 
 // The field each speed box holds (its checks and messages).
 constexpr std::array<ScenarioNumber, 3> kSpeedFields = { ScenarioNumber::WindSpeedMinimum,
@@ -46,15 +38,10 @@ QString General(double value)
     return QString::fromStdString(FormatGeneral(value));
 }
 
-QString FromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 // Selects the item with the text, or nothing when the list does not hold it.
 void SelectText(QComboBox& list, const std::string& text)
 {
-    list.setCurrentIndex(list.findText(FromStd(text), Qt::MatchExactly));
+    list.setCurrentIndex(list.findText(ToQt(text), Qt::MatchExactly));
 }
 
 void SelectPosition(QComboBox& list, int position)
@@ -65,33 +52,28 @@ void SelectPosition(QComboBox& list, int position)
 } // namespace
 
 MetInputForm::MetInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
-    : InputForm(context, std::move(host),
-        { "MetInputForm", "FUMIS Met Input", 6996, 4884, help::kWeatherWindow,
-            &ScenarioRecord::MetFormLoaded },
-        parent)
+    : InputForm(context, std::move(host), InputWindow::Met, parent)
     , wsUnits_(new QComboBox(this))
     , mixh_(new QLineEdit(QStringLiteral("1500"), this))
     , mixhUnits_(new QComboBox(this))
     , metlim_(new QComboBox(this))
 {
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
+    const QFont bold = font();
     ContextHelp* help = help_;
 
     QFont titleFont = bold;
     titleFont.setPointSizeF(18);
     AddTitle(QStringLiteral("FUMIS Met Input"), titleFont, 1380, 120, 4695, 600);
 
-    const std::array<std::pair<const char*, int>, 3> headings = { { { "Minimum", kMinimumColumn },
-        { "Maximum", kMaximumColumn }, { "Clockwise", kUnitColumn } } };
+    const std::array<std::pair<const char*, int>, 3> headings = { { { "Minimum", kGrid.box.left },
+        { "Maximum", kMaximumColumn }, { "Clockwise", kGrid.unit.left } } };
     const std::array<int, 3> headingHelp = { 300, 300, 302 };
     for (std::size_t i = 0; i < headings.size(); ++i) {
         QLabel* label = MakeLabel(*this, QStringLiteral("Label2_%1").arg(i),
             QString::fromLatin1(headings.at(i).first), bold, false);
         // "Clockwise" stands beside the direction row, the headings above the columns.
-        PlaceInTwips(
-            *label, headings.at(i).second, i == 2 ? RowTop(3) : 780, kColumnWidth, kRowHeight);
+        PlaceInTwips(*label, headings.at(i).second, i == 2 ? kGrid.RowTop(3) : 780, kGrid.box.width,
+            kGrid.rows.height);
         help->Attach(*label, headingHelp.at(i));
     }
     // Label1(i): caption, row, help topic.
@@ -107,35 +89,31 @@ MetInputForm::MetInputForm(ProgramContext& context, InputWindowHost host, QWidge
     for (std::size_t i = 0; i < rowLabels.size(); ++i) {
         QLabel* label = MakeLabel(*this, QStringLiteral("Label1_%1").arg(i),
             QString::fromLatin1(rowLabels.at(i).caption), bold, false);
-        PlaceInTwips(*label, kLabelColumn, RowTop(rowLabels.at(i).row), 1300, kRowHeight);
+        kGrid.PlaceLabel(*label, rowLabels.at(i).row);
         help->Attach(*label, rowLabels.at(i).helpTopic);
     }
 
     const std::array<std::pair<int, int>, 3> speedPlaces
-        = { { { kMinimumColumn, 1 }, { kMaximumColumn, 1 }, { kMinimumColumn, 2 } } };
+        = { { { kGrid.box.left, 1 }, { kMaximumColumn, 1 }, { kGrid.box.left, 2 } } };
     for (std::size_t i = 0; i < wndspd_.size(); ++i) {
         auto* box = new QLineEdit(QStringLiteral("1.0"), this);
         box->setObjectName(QStringLiteral("wndspd%1").arg(i));
         box->setAlignment(Qt::AlignRight);
-        PlaceInTwips(*box, speedPlaces.at(i).first, RowTop(speedPlaces.at(i).second), kColumnWidth,
-            kRowHeight);
+        kGrid.Place(*box, speedPlaces.at(i).second, speedPlaces.at(i).first, kGrid.box.width);
         SelectAllOnFocus(*box);
         MarkAsNumberBox(*box);
         wndspd_.at(i) = box;
         leaveCheck_->Watch(*box, [this, i] { return ValidateSpeed(i); });
     }
     wsUnits_->setObjectName(QStringLiteral("WSUnits"));
-    for (const std::string_view unit : kWindSpeedUnits) {
-        wsUnits_->addItem(QString::fromLatin1(unit.data(), static_cast<qsizetype>(unit.size())));
-    }
-    PlaceInTwips(*wsUnits_, kUnitColumn, RowTop(1), kColumnWidth, kRowHeight);
+    wsUnits_->addItems(ListItems(kWindSpeedUnits));
+    kGrid.PlaceUnits(*wsUnits_, 1);
 
     for (std::size_t i = 0; i < wnddir_.size(); ++i) {
         auto* list = new QComboBox(this);
         list->setObjectName(QStringLiteral("wnddir%1").arg(i));
         PrepareCompassList(*list);
-        PlaceInTwips(
-            *list, i == 0 ? kMinimumColumn : kMaximumColumn, RowTop(3), kColumnWidth, kRowHeight);
+        kGrid.Place(*list, 3, i == 0 ? kGrid.box.left : kMaximumColumn, kGrid.box.width);
         wnddir_.at(i) = list;
         leaveCheck_->Watch(*list, [this, i] { return ValidateDirection(i); });
     }
@@ -143,8 +121,8 @@ MetInputForm::MetInputForm(ProgramContext& context, InputWindowHost host, QWidge
     for (std::size_t i = 0; i < stability_.size(); ++i) {
         auto* list = new QComboBox(this);
         list->setObjectName(QStringLiteral("Stability%1").arg(i));
-        const int column = i == 0 ? kMinimumColumn : (i == 1 ? kMaximumColumn : kUnitColumn);
-        PlaceInTwips(*list, column, RowTop(4), kColumnWidth, kRowHeight);
+        const int column = i == 0 ? kGrid.box.left : (i == 1 ? kMaximumColumn : kGrid.unit.left);
+        kGrid.Place(*list, 4, column, kGrid.box.width);
         stability_.at(i) = list;
     }
     stability_[2]->addItems(
@@ -152,22 +130,20 @@ MetInputForm::MetInputForm(ProgramContext& context, InputWindowHost host, QWidge
 
     mixh_->setObjectName(QStringLiteral("Mixh"));
     mixh_->setAlignment(Qt::AlignRight);
-    PlaceInTwips(*mixh_, kMinimumColumn, RowTop(5), kColumnWidth, kRowHeight);
+    kGrid.PlaceBox(*mixh_, 5);
     SelectAllOnFocus(*mixh_);
     MarkAsNumberBox(*mixh_);
     leaveCheck_->Watch(*mixh_, [this] { return ValidateMixingHeight(); });
     mixhUnits_->setObjectName(QStringLiteral("MixhUnits"));
-    for (const std::string_view unit : kMixingHeightUnits) {
-        mixhUnits_->addItem(QString::fromLatin1(unit.data(), static_cast<qsizetype>(unit.size())));
-    }
-    PlaceInTwips(*mixhUnits_, kUnitColumn, RowTop(5), kColumnWidth, kRowHeight);
+    mixhUnits_->addItems(ListItems(kMixingHeightUnits));
+    kGrid.PlaceUnits(*mixhUnits_, 5);
 
     metlim_->setObjectName(QStringLiteral("Metlim"));
     metlim_->addItems(
         { QStringLiteral("Only Valid Combinations"), QStringLiteral("Use All Prescribed Met") });
-    PlaceInTwips(*metlim_, kMinimumColumn, RowTop(6), 3075, kRowHeight);
+    kGrid.Place(*metlim_, 6, kGrid.box.left, 3075);
 
-    AddNextButton(kMinimumColumn, 4080, 1200, 390, help::kWeatherNext);
+    AddNextButton(kGrid.box.left, 4080, 1200, 390, help::kWeatherNext);
     AddRunButton(kMaximumColumn, 4080, 1200, 390);
     FitToControls();
 
@@ -220,11 +196,11 @@ void MetInputForm::FillClassLists(const std::string& stabilityType)
     QStringList classes;
     if (stabilityType == kPGStability) {
         for (const std::string& name : record_.StabilityClasses) {
-            classes << FromStd(name);
+            classes << ToQt(name);
         }
     } else if (stabilityType == kDispersionDay) {
         for (const std::string& name : record_.DispersionDayClasses) {
-            classes << FromStd(name);
+            classes << ToQt(name);
         }
     }
     for (std::size_t i = 0; i < 2; ++i) {
@@ -245,11 +221,6 @@ bool MetInputForm::Refresh()
     Fill();
     run_->setVisible(true);
     return true;
-}
-
-bool MetInputForm::ValidateControl(QWidget& control)
-{
-    return leaveCheck_->Check(control);
 }
 
 bool MetInputForm::ValidateSpeed(std::size_t box)

@@ -25,10 +25,6 @@ public:
     // RefreshMetForm: fills the window from the record and shows Run.
     bool Refresh() override;
 
-    // The check leaving a speed, direction or mixing-height box makes; false when refused
-    // (its message shown). Other controls pass.
-    bool ValidateControl(QWidget& control);
-
 protected:
     // The unload stores every control into the record, without the range checks.
     void StoreOnUnload() override;

@@ -1,11 +1,10 @@
 #include "ui/NewInputForm.h"
 #include "scenario/CalcType.h"
 
-#include "scenario/units/AreaUnits.h"
 #include "scenario/units/DuffUnits.h"
-#include "scenario/units/DurationUnits.h"
-#include "scenario/units/LoadingUnits.h"
+#include "scenario/units/UnitLists.h"
 #include "ui/BurnInputControls.h"
+#include "ui/BurnWindowRows.h"
 #include "ui/ContextHelp.h"
 #include "ui/FUMIS4.h"
 #include "ui/Twips.h"
@@ -13,10 +12,8 @@
 #include "scenario/TextFormat.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -24,23 +21,11 @@ namespace fumis::ui {
 
 namespace {
 
-// Layout in twips: labels on the left, input boxes, then the unit lists; one row per line.
-constexpr int kWidth = 6756;
-constexpr int kHeight = 5088;
-constexpr int kLabelLeft = 120;
-constexpr int kLabelWidth = 2220;
-constexpr int kBoxLeft = 2400;
-constexpr int kBoxWidth = 3000;
-constexpr int kUnitLeft = 5520;
-constexpr int kUnitWidth = 1116;
-constexpr int kFirstRowTop = 520;
-constexpr int kRowPitch = 290;
-constexpr int kRowHeight = 280;
-
-constexpr int RowTop(int row)
-{
-    return kFirstRowTop + (row - 1) * kRowPitch;
-}
+// Labels on the left, input boxes, then the unit lists; one row per line.
+constexpr TwipsGrid kGrid { .label = { 120, 2220 },
+    .box = { 2400, 3000 },
+    .unit = { 5520, 1116 },
+    .rows = { .firstTop = 520, .pitch = 290, .height = 280 } };
 
 struct LabelSpec {
     const char* caption;
@@ -94,14 +79,20 @@ constexpr std::string_view kDefaultLoadingMask = "#######0.000";
 } // namespace
 
 NewInputForm::NewInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
-    : InputForm(context, std::move(host),
-        { "NewInputForm", "New FUMIS Input", kWidth, kHeight, help::kNewWindow,
-            &ScenarioRecord::NewFormLoaded },
-        parent)
+    : InputForm(context, std::move(host), InputWindow::New, parent)
+    , rows_(std::make_unique<BurnWindowRows>(context, *this,
+          BurnWindowRows::Setup { help::kNewWindow, kGrid,
+              QStringLiteral("The Year cannot have a negative value"),
+              [this](bool piled) {
+                  for (std::size_t i = 0; i < loadings_.size(); ++i) {
+                      if (static_cast<int>(i) != kStumpRow) {
+                          SetInputEnabled(*loadings_[i].box, !piled);
+                          SetInputEnabled(*loadings_[i].list, !piled);
+                      }
+                  }
+              },
+              [this] { StorePileBurnRows(); } }))
 {
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
     CreateControls();
     AttachContextHelp();
     WatchControls();
@@ -115,11 +106,7 @@ NewInputForm::NewInputForm(ProgramContext& context, InputWindowHost host, QWidge
 
 NewInputForm::~NewInputForm()
 {
-    // The controls go before the rest of the window, so that nothing they signal on their way
-    // out reaches a window that is half gone.
-    delete leaveCheck_;
-    leaveCheck_ = nullptr;
-    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    DeleteControlsFirst();
 }
 
 void NewInputForm::StoreOnUnload()
@@ -129,18 +116,6 @@ void NewInputForm::StoreOnUnload()
 
 void NewInputForm::CreateControls()
 {
-    auto box = [this](const char* name, const char* text) {
-        auto* created = new QLineEdit(QString::fromLatin1(text), this);
-        created->setObjectName(QString::fromLatin1(name));
-        return created;
-    };
-    auto list = [this](const char* name, const QStringList& items) {
-        auto* created = new QComboBox(this);
-        created->setObjectName(QString::fromLatin1(name));
-        created->addItems(items);
-        return created;
-    };
-
     QFont titleFont = font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
     title_ = AddTitle(QStringLiteral("New FUMIS Input"), titleFont, 1500, 60, 3800, 400);
@@ -149,93 +124,35 @@ void NewInputForm::CreateControls()
         auto* label = new QLabel(QString::fromLatin1(kLabels[i].caption), this);
         label->setObjectName(QStringLiteral("NameLabel%1").arg(i));
         if (kLabels[i].row == 0) {
-            PlaceInTwips(*label, 4700, RowTop(1), 1900, kRowHeight);
+            kGrid.Place(*label, 1, 4700, 1900);
         } else {
-            PlaceInTwips(*label, kLabelLeft, RowTop(kLabels[i].row), kLabelWidth, kRowHeight);
+            kGrid.PlaceLabel(*label, kLabels[i].row);
         }
         nameLabels_[i] = label;
     }
 
-    nameText_ = box("NameText", "New Burn");
-    nameText_->setMaxLength(80);
-    PlaceInTwips(*nameText_, kBoxLeft, RowTop(1), 2200, kRowHeight);
-
-    mon_ = new QComboBox(this);
-    mon_->setObjectName(QStringLiteral("Mon"));
-    day_ = new QComboBox(this);
-    day_->setObjectName(QStringLiteral("Day"));
-    for (QComboBox* dateList : { mon_, day_ }) {
-        dateList->setEditable(true);
-        dateList->setInsertPolicy(QComboBox::NoInsert);
-        dateList->setCompleter(nullptr);
-    }
-    label1_ = new QLabel(QStringLiteral(" /"), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label2_ = new QLabel(QStringLiteral(" /"), this);
-    label2_->setObjectName(QStringLiteral("Label2"));
-    year_ = box("Year", "2000");
-    PlaceInTwips(*mon_, kBoxLeft, RowTop(2), 900, kRowHeight);
-    PlaceInTwips(*label1_, 3320, RowTop(2), 240, kRowHeight);
-    PlaceInTwips(*day_, 3580, RowTop(2), 720, kRowHeight);
-    PlaceInTwips(*label2_, 4320, RowTop(2), 240, kRowHeight);
-    PlaceInTwips(*year_, 4580, RowTop(2), 820, kRowHeight);
-
-    burnType_ = list("BurnType", ListItems(lists::kBurnTypes));
-    PlaceInTwips(*burnType_, kBoxLeft, RowTop(3), 2200, kRowHeight);
+    rows_->CreateNameAndDate(2200);
+    rows_->CreateBurnType(2200);
     defMod_ = new QPushButton(QStringLiteral("Default"), this);
     defMod_->setObjectName(QStringLiteral("DefMod"));
-    PlaceInTwips(*defMod_, 5520, RowTop(3), 1116, kRowHeight);
+    kGrid.Place(*defMod_, 3, 5520, 1116);
     connect(defMod_, &QPushButton::clicked, this, &NewInputForm::DefaultClicked);
 
     QStringList models;
     for (const char* model : kFuelModels) {
         models << QString::fromLatin1(model);
     }
-    fuelModel_ = list("FuelModel", models);
-    PlaceInTwips(*fuelModel_, kBoxLeft, RowTop(4), 4236, kRowHeight);
+    fuelModel_ = MakeList(*this, "FuelModel", models);
+    kGrid.Place(*fuelModel_, 4, kGrid.box.left, 4236);
 
     CreateLoadingRows();
-
-    duration_ = box("Duration", "4");
-    durationUnits_ = list("DurationUnits", ListItems(kDurationUnits));
-    PlaceInTwips(*duration_, kBoxLeft, RowTop(12), kBoxWidth, kRowHeight);
-    PlaceInTwips(*durationUnits_, kUnitLeft, RowTop(12), kUnitWidth, kRowHeight);
-    area_ = box("Area", "20");
-    areaUnits_ = list("AreaUnits", ListItems(kAreaUnits));
-    PlaceInTwips(*area_, kBoxLeft, RowTop(13), kBoxWidth, kRowHeight);
-    PlaceInTwips(*areaUnits_, kUnitLeft, RowTop(13), kUnitWidth, kRowHeight);
-    numPiles_ = box("NumPiles", "10");
-    PlaceInTwips(*numPiles_, kBoxLeft, RowTop(14), kBoxWidth, kRowHeight);
-    nameLabels_[kPileCountLabel]->setVisible(false);
-    numPiles_->setVisible(false);
+    rows_->CreateDuration(12, QStringLiteral("4"));
+    rows_->CreateAreaAndPiles(13, 14, *nameLabels_[kAreaLabel], *nameLabels_[kPileCountLabel]);
 
     AddNextButton(3300, 4620, 1400, 380, help::kNewNext);
     AddRunButton(5000, 4620, 1400, 380);
     connect(next_, &QPushButton::clicked, this, &NewInputForm::NextClicked);
     connect(run_, &QPushButton::clicked, this, &NewInputForm::RunClicked);
-
-    date_ = std::make_unique<BurnDateEntry>(context_, *this, help::kNewWindow,
-        BurnDateEntry::Controls { mon_, day_, year_ },
-        QStringLiteral("The Year cannot have a negative value"));
-    date_->FillLists();
-
-    auto unitList = [this](QComboBox* units, QLineEdit* quantity, std::string& remembered,
-                        UnitList::Converter convert, std::function<ScenarioNumber()> field) {
-        return std::make_unique<UnitList>(context_, help::kNewWindow,
-            UnitList::Setup { units, quantity, &remembered, std::move(convert), units->objectName(),
-                std::move(field) });
-    };
-    durationList_ = unitList(durationUnits_, duration_, record_.PrevDurationUnits, ConvertDuration,
-        FieldOf(ScenarioNumber::Duration));
-    // The area list converts by the burn type selected beside it.
-    areaList_ = unitList(
-        areaUnits_, area_, record_.PrevAreaUnits,
-        [this](double value, std::string_view from, std::string_view to) {
-            return ConvertAreaOrVolume(value, from, to, IsPiled(*burnType_));
-        },
-        [this] { return AreaFieldOf(*burnType_); });
-    areaList_->afterConversion = [this] { StoreAreaOrVolume(); };
-    connect(burnType_, &QComboBox::currentIndexChanged, this, [this](int) { BurnTypeSelected(); });
 }
 
 void NewInputForm::CreateLoadingRows()
@@ -254,13 +171,11 @@ void NewInputForm::CreateLoadingRows()
         const LoadingRowLayout& layout = kLoadingRows[i];
         const bool duff = static_cast<int>(i) == kDuffRow;
         LoadingRow& row = loadings_[i];
-        row.box = new QLineEdit(duff ? QStringLiteral("4") : QStringLiteral("2.75"), this);
-        row.box->setObjectName(QString::fromLatin1(layout.box));
-        row.list = new QComboBox(this);
-        row.list->setObjectName(QString::fromLatin1(layout.list));
-        row.list->addItems(duff ? ListItems(kDuffUnits) : ListItems(kLoadingUnits));
-        PlaceInTwips(*row.box, kBoxLeft, RowTop(layout.row), kBoxWidth, kRowHeight);
-        PlaceInTwips(*row.list, kUnitLeft, RowTop(layout.row), kUnitWidth, kRowHeight);
+        row.box = MakeBox(*this, layout.box, duff ? QStringLiteral("4") : QStringLiteral("2.75"));
+        row.list
+            = MakeList(*this, layout.list, duff ? ListItems(kDuffUnits) : ListItems(kLoadingUnits));
+        kGrid.PlaceBox(*row.box, layout.row);
+        kGrid.PlaceUnits(*row.list, layout.row);
         row.value = std::get<0>(fields[i]);
         row.unit = std::get<1>(fields[i]);
         row.tableColumn = layout.tableColumn;
@@ -277,20 +192,13 @@ void NewInputForm::AttachContextHelp()
     for (std::size_t i = 0; i < nameLabels_.size(); ++i) {
         help.Attach(*nameLabels_[i], kLabels[i].help);
     }
-    help.Attach(*label1_, 103);
-    help.Attach(*label2_, 103);
+    rows_->AttachDateHelp(help);
     help.Attach(*defMod_, 213);
 }
 
 void NewInputForm::WatchControls()
 {
-    leaveCheck_->Watch(
-        *nameText_, [this] { return CheckBurnName(context_, help::kNewWindow, *nameText_); });
-    leaveCheck_->Watch(*mon_, [this] { return date_->CheckMonth(); });
-    leaveCheck_->Watch(*day_, [this] { return date_->CheckDay(); });
-    leaveCheck_->Watch(*year_, [this] { return date_->CheckYear(); });
-    CapitaliseTyping(*mon_);
-
+    rows_->WatchNameAndDate(*leaveCheck_);
     for (std::size_t i = 0; i < loadings_.size(); ++i) {
         leaveCheck_->Watch(*loadings_[i].box, [this, i] {
             const LoadingRow& row = loadings_[i];
@@ -304,53 +212,15 @@ void NewInputForm::WatchControls()
         });
         SelectAllOnFocus(*loadings_[i].box);
     }
-    leaveCheck_->Watch(*duration_, [this] {
-        if (!CheckNumberBox(context_, help::kNewWindow, *duration_, ScenarioNumber::Duration,
-                durationUnits_->currentText())) {
-            return false;
-        }
-        StoreDuration();
-        return true;
-    });
-    leaveCheck_->Watch(*area_, [this] {
-        if (!CheckNumberBox(context_, help::kNewWindow, *area_, AreaFieldOf(*burnType_),
-                areaUnits_->currentText())) {
-            return false;
-        }
-        StoreAreaOrVolume();
-        return true;
-    });
-    leaveCheck_->Watch(*numPiles_, [this] {
-        const std::optional<std::int16_t> count
-            = CheckPileCount(context_, help::kNewWindow, *numPiles_);
-        if (count) {
-            record_.NumPiles = *count;
-        }
-        return count.has_value();
-    });
-    for (QLineEdit* box : { nameText_, year_, duration_, area_, numPiles_ }) {
-        SelectAllOnFocus(*box);
-    }
-}
-
-bool NewInputForm::LeaveControl(QWidget& control)
-{
-    return leaveCheck_->Check(control);
+    rows_->WatchDuration(*leaveCheck_);
+    rows_->WatchAreaAndPiles(*leaveCheck_);
 }
 
 // ---- Filling ----------------------------------------------------------------------------------
 
 void NewInputForm::FillFromRecord()
 {
-    nameText_->setText(FromRecordText(record_.BurnName));
-    date_->Fill();
-
-    record_.PrevBurnType = record_.BurnType;
-    const bool piled = record_.BurnType == "PILED";
-    if (piled != piledLayout_) {
-        ApplyBurnTypeLayout(piled);
-    }
-    SelectItem(*burnType_, FromRecordText(record_.BurnType));
+    rows_->FillNameDateAndType();
     const std::size_t model = record_.FuelModel.size() == 1
         ? record_.FuelModelCodes.find(record_.FuelModel)
         : std::string::npos;
@@ -371,13 +241,7 @@ void NewInputForm::FillFromRecord()
         }
     }
 
-    ShowNumber(*duration_, record_.Duration);
-    durationList_->ShowIn(record_.DurationUnits);
-    ShowNumber(*area_, record_.BurnArea);
-    areaList_->ShowIn(record_.AreaUnits);
-    if (piled) {
-        numPiles_->setText(QString::number(record_.NumPiles));
-    }
+    rows_->FillDurationAndArea();
 }
 
 bool NewInputForm::Refresh()
@@ -406,47 +270,15 @@ void NewInputForm::SetCalculationTypeEnabling(bool bothWays)
         SetInputEnabled(*stump.box, false);
         SetInputEnabled(*stump.list, false);
         if (bothWays) {
-            SetInputEnabled(*burnType_, true);
+            SetInputEnabled(rows_->BurnType(), true);
         }
     } else if (CalcTypeOf(record_.CalcType) == CalcType::Tovak) {
-        SetInputEnabled(*burnType_, false);
+        SetInputEnabled(rows_->BurnType(), false);
         if (bothWays) {
             SetInputEnabled(*stump.box, true);
             SetInputEnabled(*stump.list, true);
         }
     }
-}
-
-// ---- Burn type --------------------------------------------------------------------------------
-
-void NewInputForm::ApplyBurnTypeLayout(bool piled)
-{
-    nameLabels_[kPileCountLabel]->setVisible(piled);
-    numPiles_->setVisible(piled);
-    for (std::size_t i = 0; i < loadings_.size(); ++i) {
-        if (static_cast<int>(i) != kStumpRow) {
-            SetInputEnabled(*loadings_[i].box, !piled);
-            SetInputEnabled(*loadings_[i].list, !piled);
-        }
-    }
-    nameLabels_[kAreaLabel]->setText(
-        piled ? QStringLiteral("Pile Volume") : QStringLiteral("Burn Area"));
-    RefillList(*areaUnits_, piled ? ListItems(kPileVolumeUnits) : ListItems(kAreaUnits));
-    piledLayout_ = piled;
-}
-
-void NewInputForm::BurnTypeSelected()
-{
-    SwitchBurnType(context_, help::kNewWindow, burnType_->currentText(), *areaList_, *area_,
-        *numPiles_,
-        { [this](bool piled) { ApplyBurnTypeLayout(piled); },
-            [this](bool piled) {
-                StoreAreaOrVolume();
-                StorePileBurnRows();
-                if (piled) {
-                    StorePileCount();
-                }
-            } });
 }
 
 // ---- Default loadings -------------------------------------------------------------------------
@@ -474,14 +306,9 @@ void NewInputForm::DefaultClicked()
 
 // ---- Storing ----------------------------------------------------------------------------------
 
-// A value is stored with the unit selected beside it, and only when the box holds a valid
-// one, so that the record never pairs a value with another unit or takes a refused entry.
 void NewInputForm::StoreLoadingRow(const LoadingRow& row)
 {
-    if (const auto value = ValidBoxValue(*row.box)) {
-        *row.value = *value;
-        *row.unit = ToRecordText(row.list->currentText());
-    }
+    StoreWithUnit(*row.box, *row.list, *row.value, *row.unit);
 }
 
 // The rows a pile burn closes: the five size classes and the duff, each into its own field.
@@ -494,49 +321,17 @@ void NewInputForm::StorePileBurnRows()
     }
 }
 
-void NewInputForm::StoreAreaOrVolume()
-{
-    if (const auto value = ValidBoxValue(*area_)) {
-        record_.BurnArea = *value;
-        record_.AreaUnits = ToRecordText(areaUnits_->currentText());
-    }
-}
-
-void NewInputForm::StoreDuration()
-{
-    if (const auto value = ValidBoxValue(*duration_)) {
-        record_.Duration = *value;
-        record_.DurationUnits = ToRecordText(durationUnits_->currentText());
-    }
-}
-
-void NewInputForm::StorePileCount()
-{
-    if (const auto count = ValidPileCount(*numPiles_)) {
-        record_.NumPiles = *count;
-    }
-}
-
 void NewInputForm::StoreIntoRecord(bool unloading)
 {
-    record_.BurnName = ToRecordText(nameText_->text());
-    if (unloading) {
-        date_->StoreAll();
-    }
-    record_.BurnDate = record_.BurnMonth + "/" + record_.BurnDay + "/" + record_.BurnYear;
-    record_.BurnType = ToRecordText(burnType_->currentText());
+    rows_->StoreNameDateAndType(unloading);
     const QString model = fuelModel_->currentText();
     if (!model.isEmpty()) {
-        record_.FuelModel = ToRecordText(model.left(1));
+        record_.FuelModel = FromQt(model.left(1));
     }
     for (const LoadingRow& row : loadings_) {
         StoreLoadingRow(row);
     }
-    StoreDuration();
-    StoreAreaOrVolume();
-    if (unloading || IsPiled(*burnType_)) {
-        StorePileCount();
-    }
+    rows_->StoreDurationAreaAndPiles(unloading);
 }
 
 // ---- Buttons ----------------------------------------------------------------------------------

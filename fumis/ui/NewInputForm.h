@@ -19,7 +19,7 @@ class QPushButton;
 
 namespace fumis::ui {
 
-class BurnDateEntry;
+class BurnWindowRows;
 class UnitList;
 
 class NewInputForm final : public InputForm {
@@ -39,9 +39,6 @@ public:
     void NextClicked();
     void RunClicked();
     void DefaultClicked();
-
-    // The check made when a control is left.
-    bool LeaveControl(QWidget& control);
 
 protected:
     // The window's unload: every control is stored.
@@ -67,38 +64,18 @@ private:
     void FillFromRecord();
     void UnloadOtherWindows();
     void SetCalculationTypeEnabling(bool bothWays);
-    void ApplyBurnTypeLayout(bool piled);
-    void BurnTypeSelected();
     void StoreIntoRecord(bool unloading);
     void StoreLoadingRow(const LoadingRow& row);
     void StorePileBurnRows();
-    void StoreAreaOrVolume();
-    void StoreDuration();
-    void StorePileCount();
-
-    bool piledLayout_ = false;
 
     QLabel* title_ = nullptr;
     std::array<QLabel*, 15> nameLabels_ {};
-    QLineEdit* nameText_ = nullptr;
-    QComboBox* mon_ = nullptr;
-    QComboBox* day_ = nullptr;
-    QLineEdit* year_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QComboBox* burnType_ = nullptr;
     QPushButton* defMod_ = nullptr;
     QComboBox* fuelModel_ = nullptr;
     std::array<LoadingRow, 7> loadings_; // fine, small, large, very large, extra large, stump, duff
-    QLineEdit* duration_ = nullptr;
-    QComboBox* durationUnits_ = nullptr;
-    QLineEdit* area_ = nullptr;
-    QComboBox* areaUnits_ = nullptr;
-    QLineEdit* numPiles_ = nullptr;
 
-    std::unique_ptr<BurnDateEntry> date_;
-    std::unique_ptr<UnitList> durationList_;
-    std::unique_ptr<UnitList> areaList_;
+    // Name, date, burn type, duration, area and piles, as the classic burn window has them.
+    std::unique_ptr<BurnWindowRows> rows_;
 };
 
 } // namespace fumis::ui

@@ -1,7 +1,7 @@
 #include "ui/RecInputForm.h"
 
 #include "scenario/TextFormat.h"
-#include "scenario/units/DistanceUnits.h"
+#include "scenario/units/UnitLists.h"
 #include "ui/ContextHelp.h"
 #include "ui/ErrorForm.h"
 #include "ui/FUMIS4.h"
@@ -26,15 +26,10 @@ constexpr int kHelpRemove = 407;
 constexpr int kLongestName = 10;
 
 // Rows and columns of the window, in twips.
-constexpr int kLabelColumn = 60;
-constexpr int kControlColumn = 2640;
-constexpr int kRightColumn = 4560;
-constexpr int kRowHeight = 360;
-
-QString FromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+constexpr TwipsGrid kGrid { .label = { 60, 2500 },
+    .box = { 2640, 1800 },
+    .unit = { 4560, 1000 },
+    .rows = { .firstTop = 1000, .pitch = 500, .height = 360 } };
 
 // SelectedReceptorIndex as a number; -1 for "-1" or anything that is not a number.
 int SelectedNumber(const std::string& text)
@@ -47,10 +42,7 @@ int SelectedNumber(const std::string& text)
 } // namespace
 
 RecInputForm::RecInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
-    : InputForm(context, std::move(host),
-        { "RecInputForm", "FUMIS Receptor Input", 6936, 4464, help::kReceptorWindow,
-            &ScenarioRecord::RecFormLoaded },
-        parent)
+    : InputForm(context, std::move(host), InputWindow::Receptor, parent)
     , recNameList_(new QComboBox(this))
     , dist_(new QLineEdit(QStringLiteral("5.0"), this))
     , distUnits_(new QComboBox(this))
@@ -58,9 +50,7 @@ RecInputForm::RecInputForm(ProgramContext& context, InputWindowHost host, QWidge
 {
     // The receptor window's Run is always shown: it is the end of the input.
     run_ = new QPushButton(this);
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
+    const QFont bold = font();
     ContextHelp* help = help_;
 
     QFont titleFont = bold;
@@ -71,28 +61,25 @@ RecInputForm::RecInputForm(ProgramContext& context, InputWindowHost host, QWidge
     struct Label {
         int index;
         const char* caption;
-        int left;
-        int top;
-        int width;
+        int row;
+        TwipsColumn column;
         int helpTopic;
     };
-    const Label labels[] = { { 3, "Receptor Name", kLabelColumn, 1000, 2500, 401 },
-        { 4, "10 Characters", kRightColumn, 1000, 1455, 401 },
-        { 1, "Fire Distance from Receptor", kLabelColumn, 1500, 2500, 402 },
-        { 2, "Fire Direction from Receptor", kLabelColumn, 2000, 2500, 403 } };
+    const Label labels[] = { { 3, "Receptor Name", 1, kGrid.label, 401 },
+        { 4, "10 Characters", 1, { kGrid.unit.left, 1455 }, 401 },
+        { 1, "Fire Distance from Receptor", 2, kGrid.label, 402 },
+        { 2, "Fire Direction from Receptor", 3, kGrid.label, 403 } };
     for (const Label& label : labels) {
         QLabel* created = MakeLabel(*this, QStringLiteral("NameLabel%1").arg(label.index),
             QString::fromLatin1(label.caption), bold, false);
-        PlaceInTwips(*created, label.left, label.top, label.width, kRowHeight);
+        kGrid.Place(*created, label.row, label.column);
         help->Attach(*created, label.helpTopic);
     }
 
     recNameList_->setObjectName(QStringLiteral("RecNameList"));
-    recNameList_->setEditable(true);
-    recNameList_->setInsertPolicy(QComboBox::NoInsert);
-    recNameList_->setCompleter(nullptr);
+    MakeTyped(*recNameList_);
     recNameList_->setEditText(QStringLiteral("Recep #1"));
-    PlaceInTwips(*recNameList_, kControlColumn, 1000, 1800, kRowHeight);
+    kGrid.PlaceBox(*recNameList_, 1);
     leaveCheck_->Watch(*recNameList_, [this] { return ValidateName(); });
     connect(recNameList_, &QComboBox::activated, this, &RecInputForm::PickReceptor);
     connect(
@@ -100,14 +87,12 @@ RecInputForm::RecInputForm(ProgramContext& context, InputWindowHost host, QWidge
 
     dist_->setObjectName(QStringLiteral("Dist"));
     dist_->setAlignment(Qt::AlignRight);
-    PlaceInTwips(*dist_, kControlColumn, 1500, 1800, kRowHeight);
+    kGrid.PlaceBox(*dist_, 2);
     SelectAllOnFocus(*dist_);
     leaveCheck_->Watch(*dist_, [this] { return ValidateDistance(); });
     distUnits_->setObjectName(QStringLiteral("DistUnits"));
-    for (const std::string_view unit : kDistanceUnits) {
-        distUnits_->addItem(QString::fromLatin1(unit.data(), static_cast<qsizetype>(unit.size())));
-    }
-    PlaceInTwips(*distUnits_, kRightColumn, 1500, 1000, kRowHeight);
+    distUnits_->addItems(ListItems(kDistanceUnits));
+    kGrid.PlaceUnits(*distUnits_, 2);
     connect(
         distUnits_, &QComboBox::currentIndexChanged, this, &RecInputForm::DistanceUnitsSelected);
 
@@ -115,7 +100,7 @@ RecInputForm::RecInputForm(ProgramContext& context, InputWindowHost host, QWidge
     PrepareCompassList(*direc_);
     direc_->setCurrentIndex(-1);
     direc_->setEditText(QStringLiteral("Direc"));
-    PlaceInTwips(*direc_, kControlColumn, 2000, 1800, kRowHeight);
+    kGrid.PlaceBox(*direc_, 3);
     leaveCheck_->Watch(*direc_, [this] { return ValidateDirection(); });
 
     struct Button {
@@ -165,7 +150,7 @@ void RecInputForm::Fill()
     recNameList_->clear();
     const int count = std::clamp<int>(record_.ReceptorCount, 0, kMaxReceptors);
     for (int number = 1; number <= count; ++number) {
-        recNameList_->addItem(FromStd(record_.ReceptorName[static_cast<std::size_t>(number)]));
+        recNameList_->addItem(ToQt(record_.ReceptorName[static_cast<std::size_t>(number)]));
     }
     filling_ = false;
     if (count > 0) {
@@ -173,11 +158,10 @@ void RecInputForm::Fill()
         return;
     }
     filling_ = true;
-    recNameList_->setEditText(FromStd(record_.DefaultReceptorName));
+    recNameList_->setEditText(ToQt(record_.DefaultReceptorName));
     dist_->setText(QString::fromStdString(FormatGeneral(record_.DefaultReceptorDistance)));
     record_.PrevReceptorDistanceUnits = record_.DefaultReceptorDistanceUnits;
-    distUnits_->setCurrentIndex(
-        distUnits_->findText(FromStd(record_.DefaultReceptorDistanceUnits)));
+    distUnits_->setCurrentIndex(distUnits_->findText(ToQt(record_.DefaultReceptorDistanceUnits)));
     const int direction = record_.DefaultReceptorDirection - 1;
     direc_->setCurrentIndex(direction >= 0 && direction < direc_->count() ? direction : -1);
     filling_ = false;
@@ -202,8 +186,7 @@ void RecInputForm::ShowReceptor(int number)
     const auto entry = static_cast<std::size_t>(number);
     filling_ = true;
     record_.PrevReceptorDistanceUnits = record_.ReceptorDistanceUnits[entry];
-    distUnits_->setCurrentIndex(
-        distUnits_->findText(FromStd(record_.ReceptorDistanceUnits[entry])));
+    distUnits_->setCurrentIndex(distUnits_->findText(ToQt(record_.ReceptorDistanceUnits[entry])));
     dist_->setText(QString::fromStdString(FormatGeneral(record_.ReceptorDistance[entry])));
     const int direction = record_.ReceptorDirection[entry] - 1;
     direc_->setCurrentIndex(direction >= 0 && direction < direc_->count() ? direction : -1);
@@ -215,11 +198,6 @@ bool RecInputForm::Refresh()
 {
     Fill();
     return true;
-}
-
-bool RecInputForm::ValidateControl(QWidget& control)
-{
-    return leaveCheck_->Check(control);
 }
 
 bool RecInputForm::ValidateName()

@@ -22,10 +22,6 @@ public:
     // RefreshReceptorForm: fills the window from the record.
     bool Refresh() override;
 
-    // The check leaving the name, distance or direction box makes; false when refused (its
-    // message shown). Other controls pass.
-    bool ValidateControl(QWidget& control);
-
     // Picks the receptor at the 0-based position of the name list, as choosing it there does.
     void PickReceptor(int position);
 

@@ -24,30 +24,12 @@ namespace {
 
 using namespace tovakforms;
 
-constexpr int kLabelLeft = 240;
-constexpr int kLabelWidth = 2040;
-constexpr int kInputLeft = 2400;
-constexpr int kUnitLeft = 3840;
-constexpr int kFirstRowTop = 900;
-constexpr int kRowStep = 480;
-constexpr int kRowHeight = 315;
+constexpr TwipsGrid kGrid { .label = { 240, 2040 },
+    .box = { 2400, 1320 },
+    .unit = { 3840, 1200 },
+    .rows = { .firstTop = 900, .pitch = 480, .height = 315 } };
 constexpr int kButtonWidth = 1335;
 constexpr int kButtonHeight = 375;
-
-int RowTop(int row)
-{
-    return kFirstRowTop + (row - 1) * kRowStep;
-}
-
-QString FromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-QString FromStd(std::string_view text)
-{
-    return QString::fromStdString(std::string(text));
-}
 
 QComboBox* ClockList(QWidget& form, const char* name, int largest)
 {
@@ -56,31 +38,25 @@ QComboBox* ClockList(QWidget& form, const char* name, int largest)
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     for (int value = 0; value <= largest; ++value) {
-        list->addItem(FromStd(TwoDigitClockText(value)));
+        list->addItem(ToQt(TwoDigitClockText(value)));
     }
     return list;
 }
 
 void ShowClockText(QComboBox& list, const std::string& text)
 {
-    const int item = list.findText(FromStd(text));
+    const int item = list.findText(ToQt(text));
     if (item >= 0) {
         list.setCurrentIndex(item);
     }
-    list.setEditText(FromStd(text));
+    list.setEditText(ToQt(text));
 }
 
 } // namespace
 
 TovakContForm::TovakContForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
-    : InputForm(context, std::move(host),
-        { "TovakContForm", "Tovak Input Continued", 6972, 4524, help::kIgnitionWindow,
-            &ScenarioRecord::TovakContFormLoaded },
-        parent)
+    : InputForm(context, std::move(host), InputWindow::TovakIgnition, parent)
 {
-    QFont bold = font();
-    bold.setBold(true);
-    setFont(bold);
     BuildLayout();
     FitToControls();
     Fill();
@@ -114,18 +90,22 @@ void TovakContForm::BuildLayout()
         int width;
         int helpNumber;
     };
-    constexpr Caption kCaptions[] = { { 7, "Ignition Time", kLabelLeft, 1, kLabelWidth, 271 },
-        { 8, " :", 3240, 1, 300, 102 }, { 6, "Ignition Period #", kLabelLeft, 2, kLabelWidth, 272 },
-        { 0, "Ignition Duration", kLabelLeft, 3, kLabelWidth, 273 },
-        { 3, "Minutes", kUnitLeft, 3, 1200, 273 },
-        { 1, "Wait Duration", kLabelLeft, 4, kLabelWidth, 274 },
-        { 4, "Minutes", kUnitLeft, 4, 1200, 274 },
-        { 2, "Area Burned", kLabelLeft, 5, kLabelWidth, 275 },
-        { 5, "Percent", kUnitLeft, 5, 1200, 275 } };
+    constexpr int kLabel = kGrid.label.left;
+    constexpr int kLabelWidth = kGrid.label.width;
+    constexpr int kUnit = kGrid.unit.left;
+    constexpr int kUnitWidth = kGrid.unit.width;
+    constexpr Caption kCaptions[] = { { 7, "Ignition Time", kLabel, 1, kLabelWidth, 271 },
+        { 8, " :", 3240, 1, 300, 102 }, { 6, "Ignition Period #", kLabel, 2, kLabelWidth, 272 },
+        { 0, "Ignition Duration", kLabel, 3, kLabelWidth, 273 },
+        { 3, "Minutes", kUnit, 3, kUnitWidth, 273 },
+        { 1, "Wait Duration", kLabel, 4, kLabelWidth, 274 },
+        { 4, "Minutes", kUnit, 4, kUnitWidth, 274 },
+        { 2, "Area Burned", kLabel, 5, kLabelWidth, 275 },
+        { 5, "Percent", kUnit, 5, kUnitWidth, 275 } };
     for (const Caption& caption : kCaptions) {
         QLabel* label = AddLabel(
             *this, IndexedName("NameLabel", caption.index), QString::fromLatin1(caption.text));
-        PlaceInTwips(*label, caption.left, RowTop(caption.row), caption.width, kRowHeight);
+        kGrid.Place(*label, caption.row, caption.left, caption.width);
         help->Attach(*label, caption.helpNumber);
     }
     if (auto* colon = findChild<QLabel*>(IndexedName("NameLabel", 8))) {
@@ -137,17 +117,15 @@ void TovakContForm::BuildLayout()
     }
 
     hour_ = ClockList(*this, "IgniteHr", 23);
-    PlaceInTwips(*hour_, kInputLeft, RowTop(1), 780, kRowHeight);
+    kGrid.Place(*hour_, 1, kGrid.box.left, 780);
     minute_ = ClockList(*this, "IgniteMin", 59);
-    PlaceInTwips(*minute_, 3600, RowTop(1), 780, kRowHeight);
-    periods_ = new QComboBox(this);
-    periods_->setObjectName(QStringLiteral("PeriodNum"));
-    PlaceInTwips(*periods_, kInputLeft, RowTop(2), 780, kRowHeight);
+    kGrid.Place(*minute_, 1, 3600, 780);
+    periods_ = MakeList(*this, "PeriodNum");
+    kGrid.Place(*periods_, 2, kGrid.box.left, 780);
     const auto addBox = [this](const char* name, int row) {
-        auto* box = new QLineEdit(this);
-        box->setObjectName(QString::fromLatin1(name));
+        QLineEdit* box = MakeBox(*this, name, {});
         box->setMaxLength(80);
-        PlaceInTwips(*box, kInputLeft, RowTop(row), 1320, kRowHeight);
+        kGrid.PlaceBox(*box, row);
         SelectAllOnFocus(*box);
         return box;
     };
@@ -183,7 +161,7 @@ void TovakContForm::BuildLayout()
     darkRed.setColor(QPalette::WindowText, QColor(128, 0, 0));
     note->setPalette(darkRed);
     note->setAlignment(Qt::AlignCenter);
-    PlaceInTwips(*note, kLabelLeft, 4200, 6400, 280);
+    PlaceInTwips(*note, kGrid.label.left, 4200, 6400, 280);
     help->Attach(*note, 0);
 
     connect(add, &QPushButton::clicked, this, &TovakContForm::Add);
@@ -242,17 +220,17 @@ void TovakContForm::SelectPeriod(int number)
 void TovakContForm::ShowPeriod(int number)
 {
     const IgnitionPeriod period = IgnitionPeriodOf(record_, number);
-    duration_->setText(FromStd(FormatGeneral(period.durationMinutes)));
-    wait_->setText(FromStd(FormatGeneral(period.waitMinutes)));
-    percent_->setText(FromStd(FormatGeneral(period.percentBurned)));
+    duration_->setText(ToQt(FormatGeneral(period.durationMinutes)));
+    wait_->setText(ToQt(FormatGeneral(period.waitMinutes)));
+    percent_->setText(ToQt(FormatGeneral(period.percentBurned)));
     record_.SelectedIgnitionPeriod = static_cast<std::int16_t>(number);
 }
 
 void TovakContForm::ShowDefaults()
 {
-    duration_->setText(FromStd(FormatGeneral(record_.DefaultIgnitionDuration)));
-    wait_->setText(FromStd(FormatGeneral(record_.DefaultIgnitionWait)));
-    percent_->setText(FromStd(FormatGeneral(record_.DefaultIgnitionPercent)));
+    duration_->setText(ToQt(FormatGeneral(record_.DefaultIgnitionDuration)));
+    wait_->setText(ToQt(FormatGeneral(record_.DefaultIgnitionWait)));
+    percent_->setText(ToQt(FormatGeneral(record_.DefaultIgnitionPercent)));
     record_.SelectedIgnitionPeriod = -1;
 }
 
@@ -263,7 +241,7 @@ void TovakContForm::Refuse(const QString& message)
 
 void TovakContForm::Tell(const std::string& message, std::int32_t helpContextId)
 {
-    ShowMessage(helpContextId, FromStd(message));
+    ShowMessage(helpContextId, ToQt(message));
 }
 
 bool TovakContForm::ValidateClock(QComboBox& list)
@@ -271,7 +249,7 @@ bool TovakContForm::ValidateClock(QComboBox& list)
     const bool hour = &list == hour_;
     const std::optional<int> value = ClockValue(list.currentText().toStdString(), hour ? 23 : 59);
     if (!value) {
-        Refuse(FromStd(hour ? kInvalidHourMessage : kInvalidMinuteMessage));
+        Refuse(ToQt(hour ? kInvalidHourMessage : kInvalidMinuteMessage));
         return false;
     }
     list.setCurrentIndex(*value);
@@ -292,11 +270,6 @@ bool TovakContForm::ValidateBox(QLineEdit& box)
     return true;
 }
 
-bool TovakContForm::ValidateControl(QWidget& control)
-{
-    return leaveCheck_->Check(control);
-}
-
 bool TovakContForm::CheckControl(QWidget& control)
 {
     bool accepted = true;
@@ -311,7 +284,7 @@ bool TovakContForm::CheckControl(QWidget& control)
 std::optional<IgnitionPeriod> TovakContForm::CheckedPeriodBoxes()
 {
     for (QLineEdit* box : { duration_, wait_, percent_ }) {
-        if (!ValidateControl(*box)) {
+        if (!LeaveControl(*box)) {
             return std::nullopt;
         }
     }
@@ -374,7 +347,7 @@ void TovakContForm::Remove()
 
 bool TovakContForm::StoreAndCheckSchedule()
 {
-    if (!ValidateControl(*hour_) || !ValidateControl(*minute_)) {
+    if (!LeaveControl(*hour_) || !LeaveControl(*minute_)) {
         return false;
     }
     record_.IgnitionHour = hour_->currentText().toStdString();

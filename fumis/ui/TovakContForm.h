@@ -26,11 +26,6 @@ public:
     // periods, the last one shown) and shows its Run button.
     bool Refresh() override;
 
-    // The check made when the user leaves the ignition time or one of the three period boxes:
-    // true when the entry is accepted; otherwise its message has been shown and the focus
-    // goes back. These checks store nothing: the buttons do.
-    bool ValidateControl(QWidget& control);
-
 protected:
     // Unload: the ignition time as shown (when it is one) and the number of listed periods.
     void StoreOnUnload() override;
@@ -44,7 +39,8 @@ private:
     void ShowDefaults();
     bool ValidateClock(QComboBox& list);
     bool ValidateBox(QLineEdit& box);
-    // The check of one control, run through the leave check.
+    // The check of the ignition time or a period box when it is left. It stores nothing: the
+    // buttons do.
     bool CheckControl(QWidget& control);
     // The three boxes checked in order; nothing when one was refused.
     std::optional<IgnitionPeriod> CheckedPeriodBoxes();

@@ -47,29 +47,14 @@ const QStringList kMonths = { QStringLiteral("JAN"), QStringLiteral("FEB"), QStr
     QStringLiteral("APR"), QStringLiteral("MAY"), QStringLiteral("JUN"), QStringLiteral("JUL"),
     QStringLiteral("AUG"), QStringLiteral("SEP"), QStringLiteral("OCT"), QStringLiteral("NOV"),
     QStringLiteral("DEC") };
-constexpr int kLabelLeft = 120;
-constexpr int kLabelWidth = 2400;
-constexpr int kInputLeft = 2640;
-constexpr int kInputWidth = 2040;
-constexpr int kUnitLeft = 4800;
-constexpr int kUnitWidth = 1200;
-constexpr int kFirstRowTop = 480;
-constexpr int kRowStep = 325;
-constexpr int kRowHeight = 300;
-
-int RowTop(int row)
-{
-    return kFirstRowTop + (row - 1) * kRowStep;
-}
-
-QString FromStd(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
+constexpr TwipsGrid kGrid { .label = { 120, 2400 },
+    .box = { 2640, 2040 },
+    .unit = { 4800, 1200 },
+    .rows = { .firstTop = 480, .pitch = 325, .height = 300 } };
 
 void SelectText(QComboBox& list, const std::string& text)
 {
-    list.setCurrentIndex(list.findText(FromStd(text)));
+    list.setCurrentIndex(list.findText(ToQt(text)));
 }
 
 void StoreText(const QComboBox& list, std::string& field)
@@ -83,10 +68,7 @@ void StoreText(const QComboBox& list, std::string& field)
 } // namespace
 
 TovakInputForm::TovakInputForm(ProgramContext& context, InputWindowHost host, QWidget* parent)
-    : InputForm(context, std::move(host),
-        { "TovakInputForm", "TovakInput", 7032, 4896, help::kTovakSiteWindow,
-            &ScenarioRecord::TovakInputFormLoaded },
-        parent)
+    : InputForm(context, std::move(host), InputWindow::TovakSite, parent)
 {
     BuildLayout();
     FitToControls();
@@ -123,7 +105,7 @@ void TovakInputForm::BuildLayout()
     for (const Row& row : kRows) {
         QLabel* label = AddLabel(
             *this, IndexedName("NameLabel", row.labelIndex), QString::fromLatin1(row.caption));
-        PlaceInTwips(*label, kLabelLeft, RowTop(row.row), kLabelWidth, kRowHeight);
+        kGrid.PlaceLabel(*label, row.row);
         help->Attach(*label, row.helpNumber);
     }
     struct Unit {
@@ -137,49 +119,47 @@ void TovakInputForm::BuildLayout()
     for (const Unit& unit : kUnits) {
         QLabel* label = AddLabel(
             *this, IndexedName("UnitLabel", unit.labelIndex), QString::fromLatin1(unit.caption));
-        PlaceInTwips(*label, kUnitLeft, RowTop(unit.row), kUnitWidth, kRowHeight);
+        kGrid.PlaceUnits(*label, unit.row);
         help->Attach(*label, unit.helpNumber);
     }
 
     const auto addList
         = [this](const char* name, const QStringList& items, int row, int left, int width) {
-              auto* list = new QComboBox(this);
-              list->setObjectName(QString::fromLatin1(name));
-              list->addItems(items);
-              PlaceInTwips(*list, left, RowTop(row), width, kRowHeight);
+              QComboBox* list = MakeList(*this, name, items);
+              kGrid.Place(*list, row, left, width);
               return list;
           };
-    region_ = addList("Region", ListItems(lists::kRegions), 1, kInputLeft, kInputWidth);
-    ownership_ = addList("Ownership", ListItems(lists::kOwnerships), 2, kInputLeft, kInputWidth);
-    harvestMonth_ = addList("HarvMon", kMonths, 5, kInputLeft, 780);
-    snowMonth_ = addList(
-        "SnowMon", kMonths + QStringList { FromStd(std::string(kNeverText)) }, 6, kInputLeft, 1200);
-    species_ = addList("Species", ListItems(lists::kSpecies), 7, kInputLeft, kInputWidth);
-    moistureMethod_
-        = addList("FMMethod", ListItems(lists::kMoistureMethods), 9, kInputLeft, kInputWidth);
+    region_ = addList("Region", ListItems(lists::kRegions), 1, kGrid.box.left, kGrid.box.width);
+    ownership_
+        = addList("Ownership", ListItems(lists::kOwnerships), 2, kGrid.box.left, kGrid.box.width);
+    harvestMonth_ = addList("HarvMon", kMonths, 5, kGrid.box.left, 780);
+    snowMonth_
+        = addList("SnowMon", kMonths + QStringList { ToQt(kNeverText) }, 6, kGrid.box.left, 1200);
+    species_ = addList("Species", ListItems(lists::kSpecies), 7, kGrid.box.left, kGrid.box.width);
+    moistureMethod_ = addList(
+        "FMMethod", ListItems(lists::kMoistureMethods), 9, kGrid.box.left, kGrid.box.width);
 
     QLabel* slash = AddLabel(*this, QStringLiteral("Label1"), QStringLiteral(" /"));
     slash->setFrameShape(QFrame::Box);
-    PlaceInTwips(*slash, 3456, RowTop(5), 240, kRowHeight);
+    kGrid.Place(*slash, 5, 3456, 240);
     help->Attach(*slash, 255);
 
     const auto addBox
         = [this](const char* name, ScenarioNumber field, int row, int left, int width) {
-              auto* box = new QLineEdit(this);
-              box->setObjectName(QString::fromLatin1(name));
+              QLineEdit* box = MakeBox(*this, name, {});
               box->setMaxLength(80);
-              PlaceInTwips(*box, left, RowTop(row), width, kRowHeight);
+              kGrid.Place(*box, row, left, width);
               SelectAllOnFocus(*box);
               numbers_.push_back({ box, field, QString() });
           };
     // In the order the user meets them, which is the order Next checks them.
-    addBox("Latitude", ScenarioNumber::Latitude, 3, kInputLeft, kInputWidth);
-    addBox("Longitude", ScenarioNumber::Longitude, 4, kInputLeft, kInputWidth);
+    addBox("Latitude", ScenarioNumber::Latitude, 3, kGrid.box.left, kGrid.box.width);
+    addBox("Longitude", ScenarioNumber::Longitude, 4, kGrid.box.left, kGrid.box.width);
     addBox("HarvYear", ScenarioNumber::HarvestYear, 5, 3720, 960);
-    addBox("Slope", ScenarioNumber::Slope, 8, kInputLeft, kInputWidth);
-    addBox("FM1000", ScenarioNumber::Moisture1000, 10, kInputLeft, kInputWidth);
-    addBox("FM10", ScenarioNumber::Moisture10, 11, kInputLeft, kInputWidth);
-    addBox("DaySinceRain", ScenarioNumber::DaysSinceRain, 12, kInputLeft, kInputWidth);
+    addBox("Slope", ScenarioNumber::Slope, 8, kGrid.box.left, kGrid.box.width);
+    addBox("FM1000", ScenarioNumber::Moisture1000, 10, kGrid.box.left, kGrid.box.width);
+    addBox("FM10", ScenarioNumber::Moisture10, 11, kGrid.box.left, kGrid.box.width);
+    addBox("DaySinceRain", ScenarioNumber::DaysSinceRain, 12, kGrid.box.left, kGrid.box.width);
     // Leaving a month list or a number box checks it, in the order Next checks them.
     for (QWidget* control : std::initializer_list<QWidget*> { numbers_[0].box, numbers_[1].box,
              harvestMonth_, numbers_[2].box, snowMonth_, numbers_[3].box, numbers_[4].box,
@@ -235,7 +215,7 @@ void TovakInputForm::Fill()
         default: // the window holds only the seven site numbers
             break;
         }
-        number.box->setText(FromStd(FormatGeneral(value)));
+        number.box->setText(ToQt(FormatGeneral(value)));
         // A value the window would refuse (one read from a file) is checked when left.
         number.acceptedText
             = NumberMessage(number.field, value).empty() ? number.box->text() : QString();
@@ -282,7 +262,7 @@ bool TovakInputForm::ValidateNumber(NumberBox& number)
     const double value = *entry.value;
     if (number.field == ScenarioNumber::HarvestYear && NeedsFirstCenturyQuestion(value)) {
         if (!ConfirmFirstCenturyYear(context_, context_.mainWindow, help::kTovakSiteWindow)) {
-            Refuse(FromStd(std::string(kTwoDigitYearRefused)));
+            Refuse(ToQt(kTwoDigitYearRefused));
             return false;
         }
     }
@@ -321,7 +301,7 @@ bool TovakInputForm::ValidateMonth(QComboBox& list)
     const std::optional<int> month
         = MonthListPosition(record_.MonthAbbrev, list.currentText().toStdString(), snow);
     if (!month) {
-        Refuse(FromStd(std::string(kInvalidMonthMessage)));
+        Refuse(ToQt(kInvalidMonthMessage));
         return false;
     }
     list.setCurrentIndex(*month - 1);
@@ -331,11 +311,6 @@ bool TovakInputForm::ValidateMonth(QComboBox& list)
         record_.HarvestMonth = static_cast<std::int16_t>(*month);
     }
     return true;
-}
-
-bool TovakInputForm::ValidateControl(QWidget& control)
-{
-    return leaveCheck_->Check(control);
 }
 
 bool TovakInputForm::CheckControl(QWidget& control)
@@ -367,7 +342,7 @@ bool TovakInputForm::ValidateAll()
         snowMonth_, &number(ScenarioNumber::Slope), &number(ScenarioNumber::Moisture1000),
         &number(ScenarioNumber::Moisture10), &number(ScenarioNumber::DaysSinceRain) };
     for (QWidget* control : order) {
-        if (!ValidateControl(*control)) {
+        if (!LeaveControl(*control)) {
             return false;
         }
     }

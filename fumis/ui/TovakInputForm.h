@@ -38,10 +38,6 @@ public:
     // Fills the loaded window from the record and shows its Run button.
     bool Refresh() override;
 
-    // The check made when the user leaves one of the validated controls: true when the entry
-    // is accepted (and stored); otherwise its message has been shown and the focus goes back.
-    bool ValidateControl(QWidget& control);
-
 protected:
     // Unload: the lists go back to the record; the number boxes stored each accepted entry.
     void StoreOnUnload() override;

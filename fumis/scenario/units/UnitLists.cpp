@@ -2,13 +2,7 @@
 // that can be walked both ways (the duff list, whose routes are not all reversible, has its
 // own file). One table per list: each pair once, in the direction its factor is named for.
 
-#include "scenario/units/AreaUnits.h"
-#include "scenario/units/DistanceUnits.h"
-#include "scenario/units/DurationUnits.h"
-#include "scenario/units/IntensityUnits.h"
-#include "scenario/units/LoadingUnits.h"
-#include "scenario/units/MixingHeightUnits.h"
-#include "scenario/units/WindSpeedUnits.h"
+#include "scenario/units/UnitLists.h"
 
 #include "scenario/units/ConversionFactors.h"
 #include "scenario/units/UnitConversionSteps.h"

@@ -104,7 +104,7 @@ TEST_F(MetInputFormTest, BoxChecksNameTheirFieldAndStoreAtOnce)
         record.HelpContextId = 0;
         Box(c.box).setText(QString::fromLatin1(c.text));
         const bool accepted = std::string_view(c.message).empty();
-        EXPECT_EQ(form.ValidateControl(Box(c.box)), accepted);
+        EXPECT_EQ(form.LeaveControl(Box(c.box)), accepted);
         if (accepted) {
             EXPECT_TRUE(TakeMessages().empty());
         } else {
@@ -128,18 +128,18 @@ TEST_F(MetInputFormTest, DirectionBoxesTakeTypedPointsInCapitals)
     first.lineEdit()->clear();
     QTest::keyClicks(first.lineEdit(), QStringLiteral("nw"));
     EXPECT_EQ(first.currentText(), QStringLiteral("NW"));
-    EXPECT_TRUE(form.ValidateControl(first));
+    EXPECT_TRUE(form.LeaveControl(first));
     EXPECT_EQ(first.currentIndex(), 14);
     EXPECT_EQ(record.WindDirection[1], 15);
     last.setEditText(QStringLiteral("nne"));
-    EXPECT_TRUE(form.ValidateControl(last));
+    EXPECT_TRUE(form.LeaveControl(last));
     EXPECT_EQ(record.WindDirection[2], 2);
     EXPECT_TRUE(TakeMessages().empty());
 
     for (const char* refused : { "NORTH", "", "N " }) {
         SCOPED_TRACE(refused);
         last.setEditText(QString::fromLatin1(refused));
-        EXPECT_FALSE(form.ValidateControl(last));
+        EXPECT_FALSE(form.LeaveControl(last));
         EXPECT_EQ(TakeMessages(),
             std::vector<QString> {
                 QStringLiteral("Select from list or type a valid wind direction") });
@@ -214,7 +214,7 @@ TEST_F(MetInputFormTest, StoringOneConvertedSpeedStoresTheOthersInTheSameUnit)
     MetInputForm& form = OpenWeather();
     List("WSUnits").setCurrentText(QStringLiteral("km/hr"));
     Box("wndspd0").setText(QStringLiteral("2"));
-    ASSERT_TRUE(form.ValidateControl(Box("wndspd0")));
+    ASSERT_TRUE(form.LeaveControl(Box("wndspd0")));
     EXPECT_EQ(record.WindSpeedUnits, "km/hr");
     EXPECT_EQ(record.WindSpeed[1], 2.0);
     EXPECT_EQ(record.WindSpeed[2], 16.09344);

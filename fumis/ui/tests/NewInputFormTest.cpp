@@ -205,6 +205,24 @@ TEST_F(NewInputFormTest, EveryLoadingListConvertsThereAndBack)
     EXPECT_TRUE(Messages().empty());
 }
 
+// The duration and area rows are the classic window's: converted and stored at once.
+TEST_F(NewInputFormTest, DurationAndAreaListsConvertAndStoreAsTheClassicOnes)
+{
+    record.Duration = 4;
+    record.DurationUnits = "Hr";
+    record.BurnArea = 20;
+    record.AreaUnits = "Acres";
+    Form();
+    Select("DurationUnits", "Sec");
+    EXPECT_EQ(Text("Duration"), "14400");
+    EXPECT_EQ(record.Duration, 14400.0);
+    EXPECT_EQ(record.DurationUnits, "Sec");
+    Select("AreaUnits", "Hectares");
+    EXPECT_EQ(record.BurnArea, 8.09372533943061);
+    EXPECT_EQ(record.AreaUnits, "Hectares");
+    EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(NewInputFormTest, EachBoxHasItsOwnMessages)
 {
     record.CalcType = "Tovak";

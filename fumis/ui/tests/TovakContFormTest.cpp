@@ -253,7 +253,7 @@ TEST_F(TovakContFormTest, IgnitionTimeChecks)
         modal.errorMessages.clear();
         QComboBox& list = List(c.list);
         list.setEditText(QString::fromLatin1(c.text));
-        const bool accepted = form->ValidateControl(list);
+        const bool accepted = form->LeaveControl(list);
         if (std::string(c.message).empty()) {
             EXPECT_TRUE(accepted) << c.text;
             EXPECT_EQ(list.currentText(), c.shown);

@@ -58,7 +58,7 @@ protected:
     bool Enter(const char* box, const QString& text)
     {
         Box(box).setText(text);
-        return form->ValidateControl(Box(box));
+        return form->LeaveControl(Box(box));
     }
 
     ScenarioRecord record;
@@ -110,10 +110,10 @@ TEST_F(TovakInputFormTest, SnowOffMonthNeverIsStoredAs99AndShownForAnyMonthAbove
         EXPECT_EQ(List("SnowMon").currentText(), "NEVER") << stored;
     }
     List("SnowMon").setCurrentIndex(1);
-    ASSERT_TRUE(form->ValidateControl(List("SnowMon")));
+    ASSERT_TRUE(form->LeaveControl(List("SnowMon")));
     EXPECT_EQ(record.SnowOffMonth, 2);
     List("SnowMon").setCurrentIndex(12);
-    ASSERT_TRUE(form->ValidateControl(List("SnowMon")));
+    ASSERT_TRUE(form->LeaveControl(List("SnowMon")));
     EXPECT_EQ(record.SnowOffMonth, 99);
 }
 
@@ -212,7 +212,7 @@ TEST_F(TovakInputFormTest, TwoDigitHarvestYearAsksTheFirstCenturyQuestion)
     EXPECT_EQ(record.HarvestYear, 42);
     EXPECT_EQ(modal.questions.size(), 3U);
     // Leaving the accepted year again does not ask again.
-    EXPECT_TRUE(form->ValidateControl(Box("HarvYear")));
+    EXPECT_TRUE(form->LeaveControl(Box("HarvYear")));
     EXPECT_EQ(modal.questions.size(), 3U);
 }
 

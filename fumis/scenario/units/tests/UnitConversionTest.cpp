@@ -1,14 +1,8 @@
 // The unit lists' conversions, as the input windows show them: each value in general decimal
 // form, so the digits the user sees are checked, not a tolerance.
 
-#include "scenario/units/AreaUnits.h"
-#include "scenario/units/DistanceUnits.h"
 #include "scenario/units/DuffUnits.h"
-#include "scenario/units/DurationUnits.h"
-#include "scenario/units/IntensityUnits.h"
-#include "scenario/units/LoadingUnits.h"
-#include "scenario/units/MixingHeightUnits.h"
-#include "scenario/units/WindSpeedUnits.h"
+#include "scenario/units/UnitLists.h"
 
 #include "scenario/TextFormat.h"
 
