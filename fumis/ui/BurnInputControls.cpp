@@ -55,11 +55,6 @@ void StoreWithUnit(const QLineEdit& box, const QComboBox& units, double& value, 
     }
 }
 
-void ShowNumber(QLineEdit& box, double value)
-{
-    box.setText(QString::fromStdString(FormatGeneral(value)));
-}
-
 std::optional<double> ValidBoxValue(const QLineEdit& box)
 {
     const std::optional<double> value = ParseNumberText(box.text());

@@ -137,9 +137,6 @@ std::optional<std::int16_t> ValidPileCount(const QLineEdit& box);
 // one, so that the record never pairs a value with another unit or takes a refused entry.
 void StoreWithUnit(const QLineEdit& box, const QComboBox& units, double& value, std::string& unit);
 
-// Puts a number into a box in general decimal form.
-void ShowNumber(QLineEdit& box, double value);
-
 // The steps of a burn-type switch that differ between the classic and new burn windows.
 struct BurnTypeSwitchSteps {
     std::function<void(bool piled)> applyLayout; // show the layout of the new burn type

@@ -521,16 +521,24 @@ void FUMIS4::SaveInput()
     }
 }
 
+bool FUMIS4::ChooseSaveName(const QString& caption, const QStringList& filters,
+    const QString& defaultSuffix, std::string& fileName)
+{
+    const auto chosen = context_.modal.ChooseFileToSave(
+        this, { caption, filters, filters.at(1), ToQt(fileName) });
+    if (!chosen) {
+        return false;
+    }
+    fileName = FromQt(WithExtension(*chosen, defaultSuffix));
+    return true;
+}
+
 void FUMIS4::SaveAsInput()
 {
-    const auto chosen = context_.modal.ChooseFileToSave(this,
-        { QStringLiteral("Save Input"), kScenarioFilters, kScenarioFilters.at(1),
-            ToQt(record_.InputFileName) });
-    if (!chosen) {
-        return;
+    if (ChooseSaveName(QStringLiteral("Save Input"), kScenarioFilters, QStringLiteral(".fu4"),
+            record_.InputFileName)) {
+        SaveInput();
     }
-    record_.InputFileName = WithExtension(*chosen, QStringLiteral(".fu4")).toStdString();
-    SaveInput();
 }
 
 void FUMIS4::WriteReportFile()
@@ -558,14 +566,10 @@ void FUMIS4::SaveOutput()
 
 void FUMIS4::SaveAsOutput()
 {
-    const auto chosen = context_.modal.ChooseFileToSave(this,
-        { QStringLiteral("Save Output"), kReportFilters, kReportFilters.at(1),
-            ToQt(record_.OutputFileName) });
-    if (!chosen) {
-        return;
+    if (ChooseSaveName(QStringLiteral("Save Output"), kReportFilters, QStringLiteral(".lst"),
+            record_.OutputFileName)) {
+        WriteReportFile();
     }
-    record_.OutputFileName = WithExtension(*chosen, QStringLiteral(".lst")).toStdString();
-    WriteReportFile();
 }
 
 void FUMIS4::PrintReport()

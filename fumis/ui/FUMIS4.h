@@ -119,6 +119,10 @@ private:
 
     // Writes the report of the output window to OutputFileName.
     void WriteReportFile();
+    // Asks where to save, starting from `fileName`; the chosen path (with the default suffix
+    // when it has none) goes into `fileName`. False when the user cancels.
+    bool ChooseSaveName(const QString& caption, const QStringList& filters,
+        const QString& defaultSuffix, std::string& fileName);
 
     QMdiSubWindow* AddChild(QWidget* window);
     void UnloadOutputWindow();

@@ -1,9 +1,11 @@
 #include "ui/InputWindowSupport.h"
 
 #include "scenario/ScenarioChecks.h"
+#include "scenario/TextFormat.h"
 #include "ui/BurnDateCheck.h"
 #include "ui/FUMIS4.h"
 #include "ui/ModalInteractions.h"
+#include "ui/NumberEntry.h"
 #include "ui/ProgramContext.h"
 #include "ui/Twips.h"
 
@@ -255,6 +257,27 @@ void RefillList(QComboBox& list, const QStringList& items)
     const QSignalBlocker quiet(list);
     list.clear();
     list.addItems(items);
+}
+
+void ShowNumber(QLineEdit& box, double value)
+{
+    box.setText(ToQt(FormatGeneral(value)));
+}
+
+bool ConvertBoxesToSelectedUnit(const QComboBox& list, std::span<QLineEdit* const> boxes,
+    std::string& remembered, UnitConversion convert)
+{
+    const std::string selected = FromQt(list.currentText());
+    const bool known = convert(1.0, remembered, selected).has_value();
+    if (known) {
+        for (QLineEdit* box : boxes) {
+            if (const std::optional<double> value = ParseNumberText(box->text())) {
+                ShowNumber(*box, *convert(*value, remembered, selected));
+            }
+        }
+    }
+    remembered = selected;
+    return known;
 }
 
 QLineEdit* MakeBox(QWidget& parent, const char* objectName, const QString& text)

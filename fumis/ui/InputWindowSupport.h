@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -131,6 +132,19 @@ bool SelectItem(QComboBox& list, const QString& text);
 QStringList ListItems(std::span<const std::string_view> items);
 // Empties the list and fills it again without raising its selection signals.
 void RefillList(QComboBox& list, const QStringList& items);
+
+// Puts a number into a box in general decimal form.
+void ShowNumber(QLineEdit& box, double value);
+
+// A unit list's conversion: the value in `to`; nothing when either unit is not the list's.
+using UnitConversion = std::optional<double> (*)(double, std::string_view, std::string_view);
+
+// What selecting another unit in the weather and receptor windows' unit lists does: every box
+// that holds a number is converted from the remembered unit into the selected one (a box that
+// does not is left for its own check) and the selected unit is remembered. False, with nothing
+// converted, when the remembered unit is not one the conversion knows.
+bool ConvertBoxesToSelectedUnit(const QComboBox& list, std::span<QLineEdit* const> boxes,
+    std::string& remembered, UnitConversion convert);
 
 // A number or text box and a choice list, named for the window's checks and tests.
 QLineEdit* MakeBox(QWidget& parent, const char* objectName, const QString& text);

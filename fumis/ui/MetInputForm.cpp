@@ -33,11 +33,6 @@ constexpr int kMaximumColumn = 3000;
 constexpr std::array<ScenarioNumber, 3> kSpeedFields = { ScenarioNumber::WindSpeedMinimum,
     ScenarioNumber::WindSpeedMaximum, ScenarioNumber::WindSpeedIncrement };
 
-QString General(double value)
-{
-    return QString::fromStdString(FormatGeneral(value));
-}
-
 // Selects the item with the text, or nothing when the list does not hold it.
 void SelectText(QComboBox& list, const std::string& text)
 {
@@ -172,14 +167,14 @@ void MetInputForm::Fill()
 {
     filling_ = true;
     for (std::size_t i = 0; i < wndspd_.size(); ++i) {
-        wndspd_.at(i)->setText(General(record_.WindSpeed[i + 1]));
+        ShowNumber(*wndspd_.at(i), record_.WindSpeed[i + 1]);
     }
     record_.PrevWindSpeedUnits = record_.WindSpeedUnits;
     SelectText(*wsUnits_, record_.WindSpeedUnits);
     for (std::size_t i = 0; i < wnddir_.size(); ++i) {
         SelectPosition(*wnddir_.at(i), record_.WindDirection[i + 1] - 1);
     }
-    mixh_->setText(General(record_.MixingHeight));
+    ShowNumber(*mixh_, record_.MixingHeight);
     record_.PrevMixingHeightUnits = record_.MixingHeightUnits;
     SelectText(*mixhUnits_, record_.MixingHeightUnits);
     record_.PrevStabilityType = record_.StabilityType;
@@ -362,19 +357,10 @@ void MetInputForm::WindSpeedUnitsSelected()
     if (filling_ || wsUnits_->currentIndex() < 0) {
         return;
     }
-    const std::string chosen = wsUnits_->currentText().toStdString();
-    if (!ConvertWindSpeed(1.0, record_.PrevWindSpeedUnits, chosen)) {
+    if (!ConvertBoxesToSelectedUnit(
+            *wsUnits_, wndspd_, record_.PrevWindSpeedUnits, ConvertWindSpeed)) {
         ShowMessage(QStringLiteral("Illegal part of WSUnits_Click"));
-    } else {
-        for (QLineEdit* box : wndspd_) {
-            // A box that does not hold a number is left for its own check to report.
-            if (const std::optional<double> value = ParseNumberText(box->text())) {
-                box->setText(
-                    General(*ConvertWindSpeed(*value, record_.PrevWindSpeedUnits, chosen)));
-            }
-        }
     }
-    record_.PrevWindSpeedUnits = chosen;
 }
 
 void MetInputForm::MixingHeightUnitsSelected()
@@ -382,14 +368,10 @@ void MetInputForm::MixingHeightUnitsSelected()
     if (filling_ || mixhUnits_->currentIndex() < 0) {
         return;
     }
-    const std::string chosen = mixhUnits_->currentText().toStdString();
-    if (!ConvertMixingHeight(1.0, record_.PrevMixingHeightUnits, chosen)) {
+    if (!ConvertBoxesToSelectedUnit(
+            *mixhUnits_, { &mixh_, 1 }, record_.PrevMixingHeightUnits, ConvertMixingHeight)) {
         ShowMessage(QStringLiteral("Illegal part of MixhUnits_Click"));
-    } else if (const std::optional<double> value = ParseNumberText(mixh_->text())) {
-        mixh_->setText(
-            General(*ConvertMixingHeight(*value, record_.PrevMixingHeightUnits, chosen)));
     }
-    record_.PrevMixingHeightUnits = chosen;
 }
 
 void MetInputForm::NextClicked()

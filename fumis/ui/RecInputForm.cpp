@@ -159,7 +159,7 @@ void RecInputForm::Fill()
     }
     filling_ = true;
     recNameList_->setEditText(ToQt(record_.DefaultReceptorName));
-    dist_->setText(QString::fromStdString(FormatGeneral(record_.DefaultReceptorDistance)));
+    ShowNumber(*dist_, record_.DefaultReceptorDistance);
     record_.PrevReceptorDistanceUnits = record_.DefaultReceptorDistanceUnits;
     distUnits_->setCurrentIndex(distUnits_->findText(ToQt(record_.DefaultReceptorDistanceUnits)));
     const int direction = record_.DefaultReceptorDirection - 1;
@@ -187,7 +187,7 @@ void RecInputForm::ShowReceptor(int number)
     filling_ = true;
     record_.PrevReceptorDistanceUnits = record_.ReceptorDistanceUnits[entry];
     distUnits_->setCurrentIndex(distUnits_->findText(ToQt(record_.ReceptorDistanceUnits[entry])));
-    dist_->setText(QString::fromStdString(FormatGeneral(record_.ReceptorDistance[entry])));
+    ShowNumber(*dist_, record_.ReceptorDistance[entry]);
     const int direction = record_.ReceptorDirection[entry] - 1;
     direc_->setCurrentIndex(direction >= 0 && direction < direc_->count() ? direction : -1);
     filling_ = false;
@@ -243,14 +243,10 @@ void RecInputForm::DistanceUnitsSelected()
     if (filling_ || distUnits_->currentIndex() < 0) {
         return;
     }
-    const std::string chosen = distUnits_->currentText().toStdString();
-    if (!ConvertDistance(1.0, record_.PrevReceptorDistanceUnits, chosen)) {
+    if (!ConvertBoxesToSelectedUnit(
+            *distUnits_, { &dist_, 1 }, record_.PrevReceptorDistanceUnits, ConvertDistance)) {
         ShowMessage(QStringLiteral("Illegal part of DistUnits_Click"));
-    } else if (const std::optional<double> value = ParseNumberText(dist_->text())) {
-        dist_->setText(QString::fromStdString(
-            FormatGeneral(*ConvertDistance(*value, record_.PrevReceptorDistanceUnits, chosen))));
     }
-    record_.PrevReceptorDistanceUnits = chosen;
 }
 
 void RecInputForm::StoreBoxesInto(int number)

@@ -220,17 +220,17 @@ void TovakContForm::SelectPeriod(int number)
 void TovakContForm::ShowPeriod(int number)
 {
     const IgnitionPeriod period = IgnitionPeriodOf(record_, number);
-    duration_->setText(ToQt(FormatGeneral(period.durationMinutes)));
-    wait_->setText(ToQt(FormatGeneral(period.waitMinutes)));
-    percent_->setText(ToQt(FormatGeneral(period.percentBurned)));
+    ShowNumber(*duration_, period.durationMinutes);
+    ShowNumber(*wait_, period.waitMinutes);
+    ShowNumber(*percent_, period.percentBurned);
     record_.SelectedIgnitionPeriod = static_cast<std::int16_t>(number);
 }
 
 void TovakContForm::ShowDefaults()
 {
-    duration_->setText(ToQt(FormatGeneral(record_.DefaultIgnitionDuration)));
-    wait_->setText(ToQt(FormatGeneral(record_.DefaultIgnitionWait)));
-    percent_->setText(ToQt(FormatGeneral(record_.DefaultIgnitionPercent)));
+    ShowNumber(*duration_, record_.DefaultIgnitionDuration);
+    ShowNumber(*wait_, record_.DefaultIgnitionWait);
+    ShowNumber(*percent_, record_.DefaultIgnitionPercent);
     record_.SelectedIgnitionPeriod = -1;
 }
 

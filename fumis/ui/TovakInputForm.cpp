@@ -215,7 +215,7 @@ void TovakInputForm::Fill()
         default: // the window holds only the seven site numbers
             break;
         }
-        number.box->setText(ToQt(FormatGeneral(value)));
+        ShowNumber(*number.box, value);
         // A value the window would refuse (one read from a file) is checked when left.
         number.acceptedText
             = NumberMessage(number.field, value).empty() ? number.box->text() : QString();
