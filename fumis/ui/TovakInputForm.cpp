@@ -21,6 +21,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <span>
+#include <type_traits>
+
 namespace fumis::ui {
 
 namespace tovakforms {
@@ -90,76 +93,79 @@ void TovakInputForm::BuildLayout()
     titleFont.setBold(true);
     AddTitle(QStringLiteral("Tovak  Input"), titleFont, 1680, 60, 3000, 360);
 
-    struct Row {
+    // NameLabel(i) captions in the label column, UnitLabel(i) captions in the unit column.
+    struct Caption {
         int row;
         int labelIndex;
-        const char* caption;
+        const char* text;
         int helpNumber;
     };
-    constexpr Row kRows[] = { { 1, 0, "Region", 251 }, { 2, 1, "Ownership", 252 },
+    constexpr Caption kNames[] = { { 1, 0, "Region", 251 }, { 2, 1, "Ownership", 252 },
         { 3, 2, "North Latitude", 253 }, { 4, 3, "West Longitude", 254 },
         { 5, 4, "Harvest Date", 255 }, { 6, 5, "Snow-Off Month", 256 },
         { 7, 6, "Dominant Species", 257 }, { 8, 10, "Terrain Slope", 258 },
         { 9, 7, "Fuel Moisture Method", 259 }, { 10, 9, "1000 Hr Fuel Moisture", 260 },
         { 11, 11, "10 Hr Fuel Moisture", 261 }, { 12, 12, "Days  Since Rainfall", 262 } };
-    for (const Row& row : kRows) {
-        QLabel* label = AddLabel(
-            *this, IndexedName("NameLabel", row.labelIndex), QString::fromLatin1(row.caption));
-        kGrid.PlaceLabel(*label, row.row);
-        help->Attach(*label, row.helpNumber);
-    }
-    struct Unit {
-        int row;
-        int labelIndex;
-        const char* caption;
-        int helpNumber;
-    };
-    constexpr Unit kUnits[] = { { 3, 13, "Degrees", 253 }, { 4, 0, "Degrees", 254 },
+    constexpr Caption kUnits[] = { { 3, 13, "Degrees", 253 }, { 4, 0, "Degrees", 254 },
         { 8, 2, "Percent", 258 }, { 10, 3, "Percent", 260 }, { 11, 4, "Percent", 261 } };
-    for (const Unit& unit : kUnits) {
-        QLabel* label = AddLabel(
-            *this, IndexedName("UnitLabel", unit.labelIndex), QString::fromLatin1(unit.caption));
-        kGrid.PlaceUnits(*label, unit.row);
-        help->Attach(*label, unit.helpNumber);
-    }
+    const auto addCaptions
+        = [this, help](const char* prefix, std::span<const Caption> captions, TwipsColumn column) {
+              for (const Caption& caption : captions) {
+                  QLabel* label = AddLabel(*this, IndexedName(prefix, caption.labelIndex),
+                      QString::fromLatin1(caption.text));
+                  kGrid.Place(*label, caption.row, column);
+                  help->Attach(*label, caption.helpNumber);
+              }
+          };
+    addCaptions("NameLabel", kNames, kGrid.label);
+    addCaptions("UnitLabel", kUnits, kGrid.unit);
 
     const auto addList
-        = [this](const char* name, const QStringList& items, int row, int left, int width) {
+        = [this](const char* name, const QStringList& items, int row, TwipsColumn column) {
               QComboBox* list = MakeList(*this, name, items);
-              kGrid.Place(*list, row, left, width);
+              kGrid.Place(*list, row, column);
               return list;
           };
-    region_ = addList("Region", ListItems(lists::kRegions), 1, kGrid.box.left, kGrid.box.width);
-    ownership_
-        = addList("Ownership", ListItems(lists::kOwnerships), 2, kGrid.box.left, kGrid.box.width);
-    harvestMonth_ = addList("HarvMon", kMonths, 5, kGrid.box.left, 780);
-    snowMonth_
-        = addList("SnowMon", kMonths + QStringList { ToQt(kNeverText) }, 6, kGrid.box.left, 1200);
-    species_ = addList("Species", ListItems(lists::kSpecies), 7, kGrid.box.left, kGrid.box.width);
-    moistureMethod_ = addList(
-        "FMMethod", ListItems(lists::kMoistureMethods), 9, kGrid.box.left, kGrid.box.width);
+    region_ = addList("Region", ListItems(lists::kRegions), 1, kGrid.box);
+    ownership_ = addList("Ownership", ListItems(lists::kOwnerships), 2, kGrid.box);
+    harvestMonth_ = addList("HarvMon", kMonths, 5, { kGrid.box.left, 780 });
+    snowMonth_ = addList(
+        "SnowMon", kMonths + QStringList { ToQt(kNeverText) }, 6, { kGrid.box.left, 1200 });
+    species_ = addList("Species", ListItems(lists::kSpecies), 7, kGrid.box);
+    moistureMethod_ = addList("FMMethod", ListItems(lists::kMoistureMethods), 9, kGrid.box);
 
     QLabel* slash = AddLabel(*this, QStringLiteral("Label1"), QStringLiteral(" /"));
     slash->setFrameShape(QFrame::Box);
     kGrid.Place(*slash, 5, 3456, 240);
     help->Attach(*slash, 255);
 
-    const auto addBox
-        = [this](const char* name, ScenarioNumber field, int row, int left, int width) {
-              QLineEdit* box = MakeBox(*this, name, {});
-              box->setMaxLength(80);
-              kGrid.Place(*box, row, left, width);
-              SelectAllOnFocus(*box);
-              numbers_.push_back({ box, field, QString() });
-          };
+    // A box and the record field it holds: whole-number fields keep the rounded value.
+    const auto addBox = [this]<typename Field>(const char* name, ScenarioNumber field,
+                            Field ScenarioRecord::*member, int row, TwipsColumn column) {
+        QLineEdit* box = MakeBox(*this, name, {});
+        box->setMaxLength(80);
+        kGrid.Place(*box, row, column);
+        SelectAllOnFocus(*box);
+        numbers_.push_back(
+            { box, field, [this, member] { return static_cast<double>(record_.*member); },
+                [this, member](double value) {
+                    if constexpr (std::is_same_v<Field, double>) {
+                        record_.*member = value;
+                    } else {
+                        record_.*member = ToRecordInteger(value);
+                    }
+                },
+                QString() });
+    };
     // In the order the user meets them, which is the order Next checks them.
-    addBox("Latitude", ScenarioNumber::Latitude, 3, kGrid.box.left, kGrid.box.width);
-    addBox("Longitude", ScenarioNumber::Longitude, 4, kGrid.box.left, kGrid.box.width);
-    addBox("HarvYear", ScenarioNumber::HarvestYear, 5, 3720, 960);
-    addBox("Slope", ScenarioNumber::Slope, 8, kGrid.box.left, kGrid.box.width);
-    addBox("FM1000", ScenarioNumber::Moisture1000, 10, kGrid.box.left, kGrid.box.width);
-    addBox("FM10", ScenarioNumber::Moisture10, 11, kGrid.box.left, kGrid.box.width);
-    addBox("DaySinceRain", ScenarioNumber::DaysSinceRain, 12, kGrid.box.left, kGrid.box.width);
+    addBox("Latitude", ScenarioNumber::Latitude, &ScenarioRecord::Latitude, 3, kGrid.box);
+    addBox("Longitude", ScenarioNumber::Longitude, &ScenarioRecord::Longitude, 4, kGrid.box);
+    addBox("HarvYear", ScenarioNumber::HarvestYear, &ScenarioRecord::HarvestYear, 5, { 3720, 960 });
+    addBox("Slope", ScenarioNumber::Slope, &ScenarioRecord::Slope, 8, kGrid.box);
+    addBox("FM1000", ScenarioNumber::Moisture1000, &ScenarioRecord::Moisture1000, 10, kGrid.box);
+    addBox("FM10", ScenarioNumber::Moisture10, &ScenarioRecord::Moisture10, 11, kGrid.box);
+    addBox("DaySinceRain", ScenarioNumber::DaysSinceRain, &ScenarioRecord::DaysSinceRain, 12,
+        kGrid.box);
     // Leaving a month list or a number box checks it, in the order Next checks them.
     for (QWidget* control : std::initializer_list<QWidget*> { numbers_[0].box, numbers_[1].box,
              harvestMonth_, numbers_[2].box, snowMonth_, numbers_[3].box, numbers_[4].box,
@@ -188,33 +194,7 @@ void TovakInputForm::Fill()
     const int snowMonth = record_.SnowOffMonth;
     snowMonth_->setCurrentIndex(snowMonth >= 13 ? 12 : (snowMonth >= 1 ? snowMonth - 1 : -1));
     for (NumberBox& number : numbers_) {
-        double value = 0.0;
-        QString text;
-        switch (number.field) {
-        case ScenarioNumber::Latitude:
-            value = record_.Latitude;
-            break;
-        case ScenarioNumber::Longitude:
-            value = record_.Longitude;
-            break;
-        case ScenarioNumber::HarvestYear:
-            value = record_.HarvestYear;
-            break;
-        case ScenarioNumber::Slope:
-            value = record_.Slope;
-            break;
-        case ScenarioNumber::Moisture1000:
-            value = record_.Moisture1000;
-            break;
-        case ScenarioNumber::Moisture10:
-            value = record_.Moisture10;
-            break;
-        case ScenarioNumber::DaysSinceRain:
-            value = record_.DaysSinceRain;
-            break;
-        default: // the window holds only the seven site numbers
-            break;
-        }
+        const double value = number.read();
         ShowNumber(*number.box, value);
         // A value the window would refuse (one read from a file) is checked when left.
         number.acceptedText
@@ -266,31 +246,7 @@ bool TovakInputForm::ValidateNumber(NumberBox& number)
             return false;
         }
     }
-    switch (number.field) {
-    case ScenarioNumber::Latitude:
-        record_.Latitude = value;
-        break;
-    case ScenarioNumber::Longitude:
-        record_.Longitude = value;
-        break;
-    case ScenarioNumber::HarvestYear:
-        record_.HarvestYear = ToRecordInteger(value);
-        break;
-    case ScenarioNumber::Slope:
-        record_.Slope = value;
-        break;
-    case ScenarioNumber::Moisture1000:
-        record_.Moisture1000 = value;
-        break;
-    case ScenarioNumber::Moisture10:
-        record_.Moisture10 = value;
-        break;
-    case ScenarioNumber::DaysSinceRain:
-        record_.DaysSinceRain = ToRecordInteger(value);
-        break;
-    default: // the window holds only the seven site numbers
-        break;
-    }
+    number.write(value);
     number.acceptedText = text;
     return true;
 }

@@ -46,6 +46,8 @@ private:
     struct NumberBox {
         QLineEdit* box;
         ScenarioNumber field;
+        std::function<double()> read; // the record's value
+        std::function<void(double)> write; // stores an accepted value into the record
         QString acceptedText; // the text the record's value came from
     };
 
