@@ -107,16 +107,6 @@ std::function<ScenarioNumber()> FieldOf(ScenarioNumber field)
     return [field] { return field; };
 }
 
-bool IsPiled(const QComboBox& burnType)
-{
-    return burnType.currentText() == QStringLiteral("PILED");
-}
-
-ScenarioNumber AreaFieldOf(const QComboBox& burnType)
-{
-    return IsPiled(burnType) ? ScenarioNumber::PileVolume : ScenarioNumber::BurnArea;
-}
-
 std::optional<std::int16_t> CheckPileCount(
     ProgramContext& context, int helpContextId, const QLineEdit& box)
 {
@@ -165,7 +155,8 @@ bool UnitList::Converted()
     }
     if (!setup_.convert(0.0, remembered, selected)) {
         ShowInputMessage(context_, helpContextId_,
-            QStringLiteral("Illegal part of ") + setup_.listName + QStringLiteral("_Click"));
+            QStringLiteral("Illegal part of ") + setup_.list->objectName()
+                + QStringLiteral("_Click"));
         remembered = selected;
         return false;
     }
@@ -326,30 +317,6 @@ void BurnDateEntry::StoreAll()
         record_.BurnMonth = std::to_string(month + 1);
     }
     RebuildDate();
-}
-
-void SwitchBurnType(ProgramContext& context, int helpContextId, const QString& selectedText,
-    UnitList& areaList, QLineEdit& area, QLineEdit& numPiles, const BurnTypeSwitchSteps& steps)
-{
-    ScenarioRecord& record = context.record;
-    const std::string selected = FromQt(selectedText);
-    const std::string remembered = record.PrevBurnType;
-    const bool toPiled = selected == "PILED" && remembered == "BROADCAST";
-    const bool toBroadcast = selected == "BROADCAST" && remembered == "PILED";
-    if (toPiled || toBroadcast) {
-        steps.applyLayout(toPiled);
-        areaList.ShowIn(toPiled ? "Cu feet" : "Acres");
-        area.setText(toPiled ? QStringLiteral("1500") : QStringLiteral("20"));
-        if (toPiled) {
-            numPiles.setText(QStringLiteral("10"));
-        }
-        record.PrevBurnType = selected;
-        steps.storeAfterSwitch(toPiled);
-        record.BurnType = selected;
-    } else if (selected != remembered) {
-        ShowInputMessage(context, helpContextId, QStringLiteral("Illegal part of BurnType_Click"));
-        record.BurnType = "BROADCAST";
-    }
 }
 
 } // namespace fumis::ui

@@ -46,7 +46,6 @@ public:
         QLineEdit* box;
         std::string* remembered;
         Converter convert;
-        QString listName; // for "Illegal part of <listName>_Click"
         std::function<ScenarioNumber()> field; // the field the box holds (its checks)
     };
 
@@ -120,9 +119,6 @@ std::optional<double> CheckNumberBox(ProgramContext& context, int helpContextId,
 
 // A box that always holds the same field.
 std::function<ScenarioNumber()> FieldOf(ScenarioNumber field);
-// Whether the burn-type list shows a pile burn; its area box then holds the pile volume.
-bool IsPiled(const QComboBox& burnType);
-ScenarioNumber AreaFieldOf(const QComboBox& burnType);
 
 // The number of piles box's check: a number of at least one pile, rounded to the nearest whole
 // number (halves to even), and within the record's 16-bit field.
@@ -136,18 +132,5 @@ std::optional<std::int16_t> ValidPileCount(const QLineEdit& box);
 // Stores a box's value with the unit selected beside it, and only when the box holds a valid
 // one, so that the record never pairs a value with another unit or takes a refused entry.
 void StoreWithUnit(const QLineEdit& box, const QComboBox& units, double& value, std::string& unit);
-
-// The steps of a burn-type switch that differ between the classic and new burn windows.
-struct BurnTypeSwitchSteps {
-    std::function<void(bool piled)> applyLayout; // show the layout of the new burn type
-    std::function<void(bool piled)> storeAfterSwitch; // store the controls the switch changed
-};
-
-// A selection in a burn window's BurnType list, compared with the remembered burn type: a real
-// switch takes the other layout, shows that type's default area or volume (and 10 piles), and
-// stores what it changed; the same type changes nothing; any other text is refused with
-// "Illegal part of BurnType_Click" and BurnType becomes "BROADCAST".
-void SwitchBurnType(ProgramContext& context, int helpContextId, const QString& selectedText,
-    UnitList& areaList, QLineEdit& area, QLineEdit& numPiles, const BurnTypeSwitchSteps& steps);
 
 } // namespace fumis::ui

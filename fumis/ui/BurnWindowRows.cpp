@@ -15,6 +15,17 @@ namespace {
 // The burn date's topic, which its two slashes open as its label does.
 constexpr int kBurnDateTopic = 103;
 
+// Whether the burn-type list shows a pile burn; the area box then holds the pile volume.
+bool IsPiled(const QComboBox& burnType)
+{
+    return burnType.currentText() == QStringLiteral("PILED");
+}
+
+ScenarioNumber AreaFieldOf(const QComboBox& burnType)
+{
+    return IsPiled(burnType) ? ScenarioNumber::PileVolume : ScenarioNumber::BurnArea;
+}
+
 } // namespace
 
 BurnWindowRows::BurnWindowRows(ProgramContext& context, QWidget& window, Setup setup)
@@ -72,7 +83,7 @@ void BurnWindowRows::CreateDuration(int row, const QString& text)
     setup_.grid.PlaceUnits(*durationUnits_, row);
     durationList_ = std::make_unique<UnitList>(context_, setup_.helpContextId,
         UnitList::Setup { durationUnits_, duration_, &record_.PrevDurationUnits, ConvertDuration,
-            durationUnits_->objectName(), FieldOf(ScenarioNumber::Duration) });
+            FieldOf(ScenarioNumber::Duration) });
     durationList_->afterConversion = [this] { StoreDuration(); };
 }
 
@@ -96,7 +107,7 @@ void BurnWindowRows::CreateAreaAndPiles(
             [this](double value, std::string_view from, std::string_view to) {
                 return ConvertAreaOrVolume(value, from, to, IsPiled(*burnType_));
             },
-            areaUnits_->objectName(), [this] { return AreaFieldOf(*burnType_); } });
+            [this] { return AreaFieldOf(*burnType_); } });
     areaList_->afterConversion = [this] { StoreAreaOrVolume(); };
 }
 
@@ -193,18 +204,35 @@ void BurnWindowRows::ApplyLayout(bool piled)
     piledLayout_ = piled;
 }
 
+// A selection compared with the remembered burn type: a real switch takes the other layout,
+// shows that type's default area or volume (and 10 piles) and stores what it changed; the same
+// type changes nothing; any other text is refused with "Illegal part of BurnType_Click" and
+// BurnType becomes "BROADCAST".
 void BurnWindowRows::BurnTypeSelected()
 {
-    SwitchBurnType(context_, setup_.helpContextId, burnType_->currentText(), *areaList_, *area_,
-        *numPiles_,
-        { [this](bool piled) { ApplyLayout(piled); },
-            [this](bool piled) {
-                StoreAreaOrVolume();
-                setup_.storeOwnPileRows();
-                if (piled) {
-                    StorePileCount();
-                }
-            } });
+    const std::string selected = FromQt(burnType_->currentText());
+    const std::string remembered = record_.PrevBurnType;
+    const bool toPiled = selected == "PILED" && remembered == "BROADCAST";
+    const bool toBroadcast = selected == "BROADCAST" && remembered == "PILED";
+    if (toPiled || toBroadcast) {
+        ApplyLayout(toPiled);
+        areaList_->ShowIn(toPiled ? "Cu feet" : "Acres");
+        area_->setText(toPiled ? QStringLiteral("1500") : QStringLiteral("20"));
+        if (toPiled) {
+            numPiles_->setText(QStringLiteral("10"));
+        }
+        record_.PrevBurnType = selected;
+        StoreAreaOrVolume();
+        setup_.storeOwnPileRows();
+        if (toPiled) {
+            StorePileCount();
+        }
+        record_.BurnType = selected;
+    } else if (selected != remembered) {
+        ShowInputMessage(
+            context_, setup_.helpContextId, QStringLiteral("Illegal part of BurnType_Click"));
+        record_.BurnType = "BROADCAST";
+    }
 }
 
 // ---- Storing ---------------------------------------------------------------------------------

@@ -96,10 +96,10 @@ void ClassicInputForm::CreateControls()
 
     loadingList_ = std::make_unique<UnitList>(context_, help::kClassicWindow,
         UnitList::Setup { loadUnits_, loading_, &record_.PrevLoadingUnits, ConvertLoading,
-            loadUnits_->objectName(), FieldOf(ScenarioNumber::Loading) });
+            FieldOf(ScenarioNumber::Loading) });
     intensityList_ = std::make_unique<UnitList>(context_, help::kClassicWindow,
         UnitList::Setup { intensityUnits_, intensity_, &record_.PrevIntensityUnits,
-            ConvertIntensity, intensityUnits_->objectName(), FieldOf(ScenarioNumber::Intensity) });
+            ConvertIntensity, FieldOf(ScenarioNumber::Intensity) });
 }
 
 void ClassicInputForm::AttachContextHelp()

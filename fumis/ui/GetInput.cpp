@@ -136,13 +136,9 @@ void GetInput::StoreOnUnload()
 bool GetInput::Fill()
 {
     record_.LoadFailed = kFalse;
-    int type = -1;
-    for (std::size_t i = 0; i < kCalcTypeTexts.size(); ++i) {
-        if (record_.CalcType == kCalcTypeTexts.at(i)) {
-            type = static_cast<int>(i);
-        }
-    }
-    if (type < 0) {
+    // The option buttons stand in the order of the calculation types.
+    const CalcType type = CalcTypeOf(record_.CalcType);
+    if (type == CalcType::Unknown) {
         ShowMessage(help::kCalculationType, QStringLiteral("Error loading GetInput"));
         record_.LoadFailed = kTrue;
         return false;

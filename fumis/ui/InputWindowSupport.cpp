@@ -324,9 +324,7 @@ QLabel* MakeLabel(
 void PrepareCompassList(QComboBox& list)
 {
     MakeTyped(list);
-    for (const std::string_view point : lists::kCompassPoints) {
-        list.addItem(QString::fromLatin1(point.data(), static_cast<qsizetype>(point.size())));
-    }
+    list.addItems(ListItems(lists::kCompassPoints));
     CapitaliseTyping(list);
 }
 

@@ -220,8 +220,7 @@ bool MetInputForm::Refresh()
 
 bool MetInputForm::ValidateSpeed(std::size_t box)
 {
-    const NumberEntry entry
-        = CheckFieldEntry(wndspd_.at(box)->text(), kSpeedFields.at(box), wsUnits_->currentText());
+    const NumberEntry entry = SpeedEntry(box);
     if (!entry.value) {
         ShowMessage(entry.message);
         return false;
@@ -240,8 +239,7 @@ bool MetInputForm::StoreShownSpeeds()
     // speed of one unit under the name of another.
     std::array<double, 3> speeds {};
     for (std::size_t i = 0; i < wndspd_.size(); ++i) {
-        const NumberEntry entry
-            = CheckFieldEntry(wndspd_.at(i)->text(), kSpeedFields.at(i), wsUnits_->currentText());
+        const NumberEntry entry = SpeedEntry(i);
         if (!entry.value || wsUnits_->currentIndex() < 0) {
             return false;
         }
@@ -270,17 +268,32 @@ bool MetInputForm::ValidateDirection(std::size_t box)
 
 bool MetInputForm::ValidateMixingHeight()
 {
-    const NumberEntry entry
-        = CheckFieldEntry(mixh_->text(), ScenarioNumber::MixingHeight, mixhUnits_->currentText());
+    const NumberEntry entry = MixingHeightEntry();
     if (!entry.value) {
         ShowMessage(entry.message);
         return false;
     }
-    if (mixhUnits_->currentIndex() >= 0) {
-        record_.MixingHeight = *entry.value;
-        record_.MixingHeightUnits = mixhUnits_->currentText().toStdString();
-    }
+    StoreMixingHeight(*entry.value);
     return true;
+}
+
+NumberEntry MetInputForm::SpeedEntry(std::size_t box) const
+{
+    return CheckFieldEntry(wndspd_.at(box)->text(), kSpeedFields.at(box), wsUnits_->currentText());
+}
+
+NumberEntry MetInputForm::MixingHeightEntry() const
+{
+    return CheckFieldEntry(mixh_->text(), ScenarioNumber::MixingHeight, mixhUnits_->currentText());
+}
+
+// The height with its unit, or neither.
+void MetInputForm::StoreMixingHeight(double height)
+{
+    if (mixhUnits_->currentIndex() >= 0) {
+        record_.MixingHeight = height;
+        record_.MixingHeightUnits = FromQt(mixhUnits_->currentText());
+    }
 }
 
 bool MetInputForm::Store(bool check)
@@ -310,12 +323,8 @@ bool MetInputForm::Store(bool check)
         ShowMessage(QStringLiteral("Maximum stability must be more stable than Minimum"));
         return false;
     }
-    // The height with its unit, or neither.
-    if (const NumberEntry height
-        = CheckFieldEntry(mixh_->text(), ScenarioNumber::MixingHeight, mixhUnits_->currentText());
-        height.value && mixhUnits_->currentIndex() >= 0) {
-        record_.MixingHeight = *height.value;
-        record_.MixingHeightUnits = mixhUnits_->currentText().toStdString();
+    if (const NumberEntry height = MixingHeightEntry(); height.value) {
+        StoreMixingHeight(*height.value);
     }
     if (metlim_->currentIndex() >= 0) {
         record_.MetLimitation = static_cast<std::int16_t>(metlim_->currentIndex());

@@ -36,6 +36,10 @@ private:
     bool ValidateSpeed(std::size_t box);
     bool ValidateDirection(std::size_t box);
     bool ValidateMixingHeight();
+    // The checks of a speed box and of the mixing height box, in the unit shown beside them.
+    NumberEntry SpeedEntry(std::size_t box) const;
+    NumberEntry MixingHeightEntry() const;
+    void StoreMixingHeight(double height);
     // Stores the three shown speeds and their unit when all three hold numbers.
     bool StoreShownSpeeds();
     // Stores the window; with `check`, stops at a failed range check (false, message shown).

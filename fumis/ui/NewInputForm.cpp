@@ -182,7 +182,7 @@ void NewInputForm::CreateLoadingRows()
         row.units = std::make_unique<UnitList>(context_, help::kNewWindow,
             UnitList::Setup { row.list, row.box, std::get<2>(fields[i]),
                 duff ? UnitList::Converter(ConvertDuff) : UnitList::Converter(ConvertLoading),
-                row.list->objectName(), FieldOf(layout.field) });
+                FieldOf(layout.field) });
     }
 }
 

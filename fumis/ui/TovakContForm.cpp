@@ -85,27 +85,19 @@ void TovakContForm::BuildLayout()
     struct Caption {
         int index;
         const char* text;
-        int left;
         int row;
-        int width;
+        TwipsColumn column;
         int helpNumber;
     };
-    constexpr int kLabel = kGrid.label.left;
-    constexpr int kLabelWidth = kGrid.label.width;
-    constexpr int kUnit = kGrid.unit.left;
-    constexpr int kUnitWidth = kGrid.unit.width;
-    constexpr Caption kCaptions[] = { { 7, "Ignition Time", kLabel, 1, kLabelWidth, 271 },
-        { 8, " :", 3240, 1, 300, 102 }, { 6, "Ignition Period #", kLabel, 2, kLabelWidth, 272 },
-        { 0, "Ignition Duration", kLabel, 3, kLabelWidth, 273 },
-        { 3, "Minutes", kUnit, 3, kUnitWidth, 273 },
-        { 1, "Wait Duration", kLabel, 4, kLabelWidth, 274 },
-        { 4, "Minutes", kUnit, 4, kUnitWidth, 274 },
-        { 2, "Area Burned", kLabel, 5, kLabelWidth, 275 },
-        { 5, "Percent", kUnit, 5, kUnitWidth, 275 } };
+    constexpr Caption kCaptions[] = { { 7, "Ignition Time", 1, kGrid.label, 271 },
+        { 8, " :", 1, { 3240, 300 }, 102 }, { 6, "Ignition Period #", 2, kGrid.label, 272 },
+        { 0, "Ignition Duration", 3, kGrid.label, 273 }, { 3, "Minutes", 3, kGrid.unit, 273 },
+        { 1, "Wait Duration", 4, kGrid.label, 274 }, { 4, "Minutes", 4, kGrid.unit, 274 },
+        { 2, "Area Burned", 5, kGrid.label, 275 }, { 5, "Percent", 5, kGrid.unit, 275 } };
     for (const Caption& caption : kCaptions) {
         QLabel* label = AddLabel(
             *this, IndexedName("NameLabel", caption.index), QString::fromLatin1(caption.text));
-        kGrid.Place(*label, caption.row, caption.left, caption.width);
+        kGrid.Place(*label, caption.row, caption.column);
         help->Attach(*label, caption.helpNumber);
     }
     if (auto* colon = findChild<QLabel*>(IndexedName("NameLabel", 8))) {
